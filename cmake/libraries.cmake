@@ -1,0 +1,22 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+find_package(CLI11 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(SQLite3 REQUIRED)
+pkg_check_modules(Egl REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+
+# Recast comes with neither a CMake package nor a pkg-config file.
+add_library(recast INTERFACE)
+foreach(name Recast Detour DetourCrowd DetourTileCache)
+  find_library(${name}_LIBRARY ${name} REQUIRED)
+  target_link_libraries(recast INTERFACE "${${name}_LIBRARY}")
+endforeach()

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/math/vector.h"
+
+namespace Engine
+{
+
+/// A rectangle along the axes; y points up, so `min` is its bottom left corner.
+struct Rect
+{
+    Vec2 min{0};
+    Vec2 max{0};
+
+    Vec2 Size() const { return max - min; }
+    Vec2 Centre() const { return (min + max) * 0.5f; }
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    bool Contains(Vec2 point) const
+    {
+        return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
+    }
+    Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+
+    bool operator==(const Rect&) const = default;
+};
+
+} // namespace Engine

@@ -1,0 +1,110 @@
+#include "engine/world.h"
+
+#include "engine/assets/resources.h"
+#include "engine/assets/scene_reader.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/device/device.h"
+#include "engine/device/screen.h"
+#include "engine/engine_components.h"
+#include "engine/input/input.h"
+#include "engine/routines/routine_scheduler.h"
+#include "engine/scene/scene.h"
+
+namespace Engine
+{
+
+struct World::Systems
+{
+    explicit Systems(WorldSetup setup)
+        : time(setup.clock),
+          random(setup.seed),
+          device(std::move(setup.facts), setup.haptics),
+          screen(setup.screenSize),
+          resources(std::move(setup.assetFolders)),
+          sceneReader(std::move(setup.componentTypes))
+    {
+    }
+
+    Time time;
+    Random random;
+    Device device;
+    Screen screen;
+    Input input;
+    Resources resources;
+    SceneReader sceneReader;
+    RoutineScheduler routines;
+
+    /// Last, and so the first to go: components use the other systems as they are destroyed.
+    Scene scene;
+};
+
+World::World(WorldSetup setup)
+{
+    AddEngineComponents(setup.componentTypes);
+    _systems = std::make_unique<Systems>(std::move(setup));
+}
+
+World::~World() = default;
+
+void World::Start()
+{
+    _systems->sceneReader.LoadNow(0);
+}
+
+void World::Step(float realSeconds)
+{
+    BeginFrame(realSeconds);
+    EndFrame();
+}
+
+void World::BeginFrame(float realSeconds)
+{
+    Systems& systems = *_systems;
+    systems.time.BeginFrame(realSeconds);
+    Log::DeliverQueued();
+    systems.input.BeginFrame();
+
+    systems.scene.RunStarts();
+    while (systems.time.TakeFixedStep())
+    {
+        systems.routines.ResumeAfterFixedStep();
+    }
+    systems.scene.RunUpdates();
+    systems.routines.ResumeDue();
+
+    systems.scene.RunLateUpdates();
+}
+
+void World::EndFrame()
+{
+    Systems& systems = *_systems;
+    systems.routines.ResumeAtEndOfFrame();
+    systems.scene.DestroyDoomed();
+    systems.sceneReader.LoadRequested();
+}
+
+void World::SetFocus(bool hasFocus)
+{
+    if (std::exchange(_hasFocus, hasFocus) == hasFocus)
+        return;
+    if (!hasFocus)
+        _systems->input.CancelAll();
+    _systems->scene.SendFocus(hasFocus);
+}
+
+void World::SetPaused(bool isPaused)
+{
+    if (std::exchange(_isPaused, isPaused) != isPaused)
+        _systems->scene.SendPause(isPaused);
+}
+
+void World::Quit()
+{
+    if (std::exchange(_hasQuit, true))
+        return;
+    _systems->scene.SendQuit();
+}
+
+} // namespace Engine
