@@ -12,6 +12,7 @@ namespace Engine
 {
 
 class Haptics;
+class PrefsStore;
 class WallClock;
 
 /// All that a world is handed from outside. The same setup and input give the same game, bit for bit.
@@ -20,6 +21,7 @@ struct WorldSetup
 {
     const WallClock& clock;
     Haptics* haptics = nullptr;
+    PrefsStore* prefsStore = nullptr;
 
     DeviceFacts facts;
     Int2 screenSize{720, 1280};
@@ -49,7 +51,7 @@ public:
     void SetFocus(bool hasFocus);
     void SetPaused(bool isPaused);
 
-    /// Runs the quit callbacks, once.
+    /// Runs the quit callbacks, once, and waits until what they saved is stored.
     void Quit();
 
 private:
