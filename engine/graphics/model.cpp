@@ -1,42 +1,44 @@
 #include "engine/graphics/model.h"
 
-#include "engine/assets/resources.h"
+#include "engine/models/model_builder.h"
+
+#include <algorithm>
 
 namespace Engine
 {
-namespace
-{
-
-void AddBox(Mesh& mesh, Vec3 centre, Vec3 size, Color color)
-{
-    for (int face = 0; face < 6; ++face)
-    {
-        Vec3 normal{0};
-        Vec3 across{0};
-        normal[face % 3] = face < 3 ? 1 : -1;
-        across[(face + 1) % 3] = 1;
-        const Vec3 along = glm::cross(normal, across);
-        const auto first = static_cast<uint32_t>(mesh.vertices.size());
-        for (const Vec3 corner : {-across - along, across - along, across + along, along - across})
-            mesh.vertices.push_back({centre + (normal + corner) * size * 0.5f, normal, color.Bytes()});
-        for (const uint32_t corner : {0, 1, 2, 0, 2, 3})
-            mesh.solid.push_back(first + corner);
-    }
-    mesh.bounds.Include(Bounds::Around(centre, size * 0.5f));
-}
-
-} // namespace
 
 std::unique_ptr<Model> Model::Load(const std::string& path)
 {
     auto model = std::make_unique<Model>();
-    for (const DataNode& part : Resources::ReadData(path).Find("parts").value().Items())
-    {
-        const auto at = part.Find("at");
-        AddBox(model->_shape, at ? Read<Vec3>(*at) : kZero, Read<Vec3>(part.Find("box").value()),
-               Read<Color>(part.Find("color").value()));
-    }
+    model->_path = path;
+    BuildModel(model->_shape, path, {});
+    model->_variants.push_back({{}, {model.get(), ReadModelTint(path, {})}});
     return model;
+}
+
+Model::Variant Model::Painted(const Palette& palette) const
+{
+    if (_original)
+        return _original->Painted(palette);
+    for (const auto& [known, variant] : _variants)
+        if (known == palette)
+            return variant;
+
+    auto painted = std::make_unique<Model>();
+    painted->_original = this;
+    BuildModel(painted->_shape, _path, palette);
+    const Variant variant{&Share(std::move(painted)), ReadModelTint(_path, palette)};
+    _variants.emplace_back(palette, variant);
+    return variant;
+}
+
+const Model& Model::Share(std::unique_ptr<Model> painted) const
+{
+    for (const auto& [palette, variant] : _variants)
+        if (std::ranges::equal(variant.model->_shape.vertices, painted->_shape.vertices, {}, &MeshVertex::color,
+                               &MeshVertex::color))
+            return *variant.model;
+    return *_repainted.emplace_back(std::move(painted));
 }
 
 } // namespace Engine
