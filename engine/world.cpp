@@ -11,6 +11,8 @@
 #include "engine/input/input.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene.h"
+#include "engine/triggers/trigger_system.h"
+#include "engine/tween/tween_runner.h"
 
 namespace Engine
 {
@@ -25,8 +27,10 @@ struct World::Systems
           resources(std::move(setup.assetFolders)),
           sceneReader(std::move(setup.componentTypes))
     {
+        scene.Freeing.Subscribe(lifetime, [this](const Referent& target) { tweens.Forget(target); });
     }
 
+    Referent lifetime;
     Time time;
     Random random;
     Device device;
@@ -35,6 +39,8 @@ struct World::Systems
     Resources resources;
     SceneReader sceneReader;
     RoutineScheduler routines;
+    TweenRunner tweens;
+    TriggerSystem triggers;
 
     /// Last, and so the first to go: components use the other systems as they are destroyed.
     Scene scene;
@@ -69,9 +75,11 @@ void World::BeginFrame(float realSeconds)
     systems.scene.RunStarts();
     while (systems.time.TakeFixedStep())
     {
+        systems.triggers.Step();
         systems.routines.ResumeAfterFixedStep();
     }
     systems.scene.RunUpdates();
+    systems.tweens.Update();
     systems.routines.ResumeDue();
 
     systems.scene.RunLateUpdates();

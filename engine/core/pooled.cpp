@@ -1,4 +1,4 @@
-#include "engine/routines/frame_pool.h"
+#include "engine/core/pooled.h"
 
 #include <new>
 #include <vector>
@@ -10,7 +10,7 @@
 #define ASAN_UNPOISON_MEMORY_REGION(address, bytes)
 #endif
 
-namespace Engine::FramePool
+namespace Engine
 {
 namespace
 {
@@ -22,7 +22,7 @@ size_t RoundedUp(size_t bytes)
     return (bytes + kSizeStep - 1) / kSizeStep * kSizeStep;
 }
 
-std::vector<void*>& FreeFrames(size_t bytes)
+std::vector<void*>& FreeBlocks(size_t bytes)
 {
     // Never freed: a routine held by a static may be given back after any static pool has gone.
     static auto& bySize = *new std::vector<std::vector<void*>>();
@@ -34,22 +34,22 @@ std::vector<void*>& FreeFrames(size_t bytes)
 
 } // namespace
 
-void* Take(size_t bytes)
+void* Pooled::operator new(size_t bytes)
 {
-    std::vector<void*>& frames = FreeFrames(bytes);
-    if (frames.empty())
+    std::vector<void*>& blocks = FreeBlocks(bytes);
+    if (blocks.empty())
         return ::operator new(RoundedUp(bytes));
-    void* frame = frames.back();
-    frames.pop_back();
-    ASAN_UNPOISON_MEMORY_REGION(frame, bytes);
-    return frame;
+    void* block = blocks.back();
+    blocks.pop_back();
+    ASAN_UNPOISON_MEMORY_REGION(block, bytes);
+    return block;
 }
 
-void GiveBack(void* frame, size_t bytes)
+void Pooled::operator delete(void* block, size_t bytes)
 {
-    // So that the sanitizer still sees a routine that runs on in a freed frame.
-    ASAN_POISON_MEMORY_REGION(frame, bytes);
-    FreeFrames(bytes).push_back(frame);
+    // So that the sanitizer still sees a routine that runs on after it was freed.
+    ASAN_POISON_MEMORY_REGION(block, bytes);
+    FreeBlocks(bytes).push_back(block);
 }
 
-} // namespace Engine::FramePool
+} // namespace Engine
