@@ -1,5 +1,9 @@
 #include "engine/engine_components.h"
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/model_renderer.h"
+#include "engine/graphics/sun.h"
+#include "engine/graphics/world_graphic.h"
 #include "engine/scene/component_types.h"
 #include "engine/triggers/box_trigger.h"
 #include "engine/triggers/capsule_collider.h"
@@ -10,6 +14,7 @@ namespace Engine
 void AddEngineComponents(ComponentTypes& types)
 {
     types.Add<Component>();
+    types.Add<Camera, ModelRenderer, Sun, WorldGraphic>();
     types.Add<BoxTrigger, CapsuleCollider>();
 }
 
