@@ -1,6 +1,8 @@
 #include "engine/engine_components.h"
 
 #include "engine/scene/component_types.h"
+#include "engine/sound/sound_listener.h"
+#include "engine/sound/sound_source.h"
 
 namespace Engine
 {
@@ -8,6 +10,7 @@ namespace Engine
 void AddEngineComponents(ComponentTypes& types)
 {
     types.Add<Component>();
+    types.Add<SoundListener, SoundSource>();
 }
 
 } // namespace Engine

@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene.h"
+#include "engine/sound/sound_system.h"
 
 namespace Engine
 {
@@ -23,6 +24,7 @@ struct World::Systems
           device(std::move(setup.facts), setup.haptics),
           screen(setup.screenSize),
           resources(std::move(setup.assetFolders)),
+          sound(setup.sound),
           sceneReader(std::move(setup.componentTypes))
     {
     }
@@ -33,6 +35,7 @@ struct World::Systems
     Screen screen;
     Input input;
     Resources resources;
+    SoundSystem sound;
     SceneReader sceneReader;
     RoutineScheduler routines;
 
@@ -63,6 +66,7 @@ void World::BeginFrame(float realSeconds)
 {
     Systems& systems = *_systems;
     systems.time.BeginFrame(realSeconds);
+    systems.sound.Advance(realSeconds);
     Log::DeliverQueued();
     systems.input.BeginFrame();
 
@@ -75,6 +79,7 @@ void World::BeginFrame(float realSeconds)
     systems.routines.ResumeDue();
 
     systems.scene.RunLateUpdates();
+    systems.sound.Mix();
 }
 
 void World::EndFrame()
@@ -96,8 +101,10 @@ void World::SetFocus(bool hasFocus)
 
 void World::SetPaused(bool isPaused)
 {
-    if (std::exchange(_isPaused, isPaused) != isPaused)
-        _systems->scene.SendPause(isPaused);
+    if (std::exchange(_isPaused, isPaused) == isPaused)
+        return;
+    _systems->sound.SetSuspended(isPaused);
+    _systems->scene.SendPause(isPaused);
 }
 
 void World::Quit()

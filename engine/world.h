@@ -12,6 +12,7 @@ namespace Engine
 {
 
 class Haptics;
+class SoundOutput;
 class WallClock;
 
 /// All that a world is handed from outside. The same setup and input give the same game, bit for bit.
@@ -20,6 +21,7 @@ struct WorldSetup
 {
     const WallClock& clock;
     Haptics* haptics = nullptr;
+    SoundOutput* sound = nullptr;
 
     DeviceFacts facts;
     Int2 screenSize{720, 1280};
