@@ -5,6 +5,8 @@
 #include "engine/graphics/sun.h"
 #include "engine/graphics/world_graphic.h"
 #include "engine/scene/component_types.h"
+#include "engine/sound/sound_listener.h"
+#include "engine/sound/sound_source.h"
 #include "engine/triggers/box_trigger.h"
 #include "engine/triggers/capsule_collider.h"
 
@@ -16,6 +18,7 @@ void AddEngineComponents(ComponentTypes& types)
     types.Add<Component>();
     types.Add<Camera, ModelRenderer, Sun, WorldGraphic>();
     types.Add<BoxTrigger, CapsuleCollider>();
+    types.Add<SoundListener, SoundSource>();
 }
 
 } // namespace Engine

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene.h"
+#include "engine/sound/sound_system.h"
 #include "engine/triggers/trigger_system.h"
 #include "engine/tween/tween_runner.h"
 
@@ -28,6 +29,7 @@ struct World::Systems
           prefs(setup.prefsStore),
           screen(setup.screenSize),
           resources(std::move(setup.assetFolders)),
+          sound(setup.sound),
           sceneReader(std::move(setup.componentTypes)),
           graphics(setup.renderer)
     {
@@ -42,6 +44,7 @@ struct World::Systems
     Screen screen;
     Input input;
     Resources resources;
+    SoundSystem sound;
     SceneReader sceneReader;
     RoutineScheduler routines;
     Graphics graphics;
@@ -75,6 +78,7 @@ void World::BeginFrame(float realSeconds)
 {
     Systems& systems = *_systems;
     systems.time.BeginFrame(realSeconds);
+    systems.sound.Advance(realSeconds);
     Log::DeliverQueued();
     systems.input.BeginFrame();
 
@@ -89,6 +93,7 @@ void World::BeginFrame(float realSeconds)
     systems.routines.ResumeDue();
 
     systems.scene.RunLateUpdates();
+    systems.sound.Mix();
 }
 
 DrawStats World::Draw(Renderer& renderer)
@@ -121,8 +126,10 @@ void World::SetFocus(bool hasFocus)
 
 void World::SetPaused(bool isPaused)
 {
-    if (std::exchange(_isPaused, isPaused) != isPaused)
-        _systems->scene.SendPause(isPaused);
+    if (std::exchange(_isPaused, isPaused) == isPaused)
+        return;
+    _systems->sound.SetSuspended(isPaused);
+    _systems->scene.SendPause(isPaused);
 }
 
 void World::Quit()
