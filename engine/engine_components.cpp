@@ -1,8 +1,14 @@
 #include "engine/engine_components.h"
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/model_renderer.h"
+#include "engine/graphics/sun.h"
+#include "engine/graphics/world_graphic.h"
 #include "engine/scene/component_types.h"
 #include "engine/sound/sound_listener.h"
 #include "engine/sound/sound_source.h"
+#include "engine/triggers/box_trigger.h"
+#include "engine/triggers/capsule_collider.h"
 
 namespace Engine
 {
@@ -10,6 +16,8 @@ namespace Engine
 void AddEngineComponents(ComponentTypes& types)
 {
     types.Add<Component>();
+    types.Add<Camera, ModelRenderer, Sun, WorldGraphic>();
+    types.Add<BoxTrigger, CapsuleCollider>();
     types.Add<SoundListener, SoundSource>();
 }
 

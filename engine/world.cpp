@@ -6,12 +6,16 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
+#include "engine/device/prefs.h"
 #include "engine/device/screen.h"
 #include "engine/engine_components.h"
+#include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/sound/sound_system.h"
+#include "engine/triggers/trigger_system.h"
+#include "engine/tween/tween_runner.h"
 
 namespace Engine
 {
@@ -22,22 +26,30 @@ struct World::Systems
         : time(setup.clock),
           random(setup.seed),
           device(std::move(setup.facts), setup.haptics),
+          prefs(setup.prefsStore),
           screen(setup.screenSize),
           resources(std::move(setup.assetFolders)),
           sound(setup.sound),
-          sceneReader(std::move(setup.componentTypes))
+          sceneReader(std::move(setup.componentTypes)),
+          graphics(setup.renderer)
     {
+        scene.Freeing.Subscribe(lifetime, [this](const Referent& target) { tweens.Forget(target); });
     }
 
+    Referent lifetime;
     Time time;
     Random random;
     Device device;
+    Prefs prefs;
     Screen screen;
     Input input;
     Resources resources;
     SoundSystem sound;
     SceneReader sceneReader;
     RoutineScheduler routines;
+    Graphics graphics;
+    TweenRunner tweens;
+    TriggerSystem triggers;
 
     /// Last, and so the first to go: components use the other systems as they are destroyed.
     Scene scene;
@@ -73,13 +85,25 @@ void World::BeginFrame(float realSeconds)
     systems.scene.RunStarts();
     while (systems.time.TakeFixedStep())
     {
+        systems.triggers.Step();
         systems.routines.ResumeAfterFixedStep();
     }
     systems.scene.RunUpdates();
+    systems.tweens.Update();
     systems.routines.ResumeDue();
 
     systems.scene.RunLateUpdates();
     systems.sound.Mix();
+}
+
+DrawStats World::Draw(Renderer& renderer)
+{
+    return renderer.Draw(_systems->graphics.ListScreen());
+}
+
+Image World::DrawToImage(Renderer& renderer)
+{
+    return renderer.DrawToImage(_systems->graphics.ListScreen());
 }
 
 void World::EndFrame()
@@ -88,6 +112,7 @@ void World::EndFrame()
     systems.routines.ResumeAtEndOfFrame();
     systems.scene.DestroyDoomed();
     systems.sceneReader.LoadRequested();
+    systems.prefs.Commit();
 }
 
 void World::SetFocus(bool hasFocus)
@@ -112,6 +137,7 @@ void World::Quit()
     if (std::exchange(_hasQuit, true))
         return;
     _systems->scene.SendQuit();
+    _systems->prefs.Flush();
 }
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "platform/sound/sound_loopback.h"
 #include "tests/support/tone.h"
 #include "tests/support/world_test.h"
+#include "tools/measure/allocation_count.h"
 
 #include <complex>
 
@@ -196,6 +197,29 @@ TEST_F(SoundOutputTest, UnloadedSamplesAreReadAgainAndABrokenFileIsOneError)
     Listen();
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("tone.wav")));
+}
+
+TEST_F(SoundOutputTest, TheMusicPlaysInStereoAndSteadyPlayAllocatesNothing)
+{
+    SoundSource& music = Source();
+    music.SetClip(Resources::Load<SoundClip>("music"));
+    music.Play();
+    const Recording opening = Record(0.3f);
+    // The tune begins on an A, a little to the right.
+    EXPECT_GT(Recording::Level(opening.left, 440), 0.02f);
+    EXPECT_GT(Recording::Level(opening.right, 440), Recording::Level(opening.left, 440));
+
+    SoundSource& clicks = Source();
+    clicks.Clip()->LoadSamples();
+    Step(2);
+    const int64_t allocations = AllocationCount();
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        clicks.PlayOnce(clicks.Clip());
+        clicks.PlayOnce(clicks.Clip());
+        Step();
+    }
+    EXPECT_EQ(AllocationCount(), allocations);
 }
 
 TEST(SoundCardDeathTest, NoCardIsOneLineInTheLog)
