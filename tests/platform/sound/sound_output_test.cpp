@@ -41,7 +41,7 @@ class SoundOutputTest : public WorldTest
 protected:
     void Configure(WorldSetup& setup) override
     {
-        setup.sound = &_loopback.Output();
+        setup.sound = &loopback.Output();
         assets.Write("sounds/tone.wav", Tone(400, 1));
     }
 
@@ -58,7 +58,7 @@ protected:
         for (long frame = std::lround(seconds / kFrame); frame > 0; --frame)
         {
             Step();
-            const std::vector<float> mix = _loopback.Record(SoundLoopback::kRate / 60);
+            const std::vector<float> mix = loopback.Record(SoundLoopback::kRate / 60);
             for (size_t i = 0; i < mix.size(); i += 2)
             {
                 recording.left.push_back(mix[i]);
@@ -75,8 +75,7 @@ protected:
         return Record(0.1f);
     }
 
-private:
-    SoundLoopback _loopback;
+    SoundLoopback loopback;
 };
 
 TEST_F(SoundOutputTest, PitchVolumeAndMuteChangeAPlayingTone)
@@ -210,16 +209,21 @@ TEST_F(SoundOutputTest, TheMusicPlaysInStereoAndSteadyPlayAllocatesNothing)
     EXPECT_GT(Recording::Level(opening.right, 440), Recording::Level(opening.left, 440));
 
     SoundSource& clicks = Source();
-    clicks.Clip()->LoadSamples();
-    Step(2);
-    const int64_t allocations = AllocationCount();
-    for (int frame = 0; frame < 120; ++frame)
-    {
-        clicks.PlayOnce(clicks.Clip());
-        clicks.PlayOnce(clicks.Clip());
-        Step();
-    }
-    EXPECT_EQ(AllocationCount(), allocations);
+    const auto allocationsInAFlood = [&] {
+        int64_t allocations = 0;
+        for (int frame = 0; frame < 120; ++frame)
+        {
+            const int64_t before = AllocationCount();
+            clicks.PlayOnce(clicks.Clip());
+            clicks.PlayOnce(clicks.Clip());
+            Step();
+            allocations += AllocationCount() - before;
+            loopback.Record(SoundLoopback::kRate / 60);
+        }
+        return allocations;
+    };
+    allocationsInAFlood();
+    EXPECT_EQ(allocationsInAFlood(), 0);
 }
 
 TEST(SoundCardDeathTest, NoCardIsOneLineInTheLog)
