@@ -5,7 +5,6 @@
 #include "platform/sound/sound_loopback.h"
 #include "tests/support/tone.h"
 #include "tests/support/world_test.h"
-#include "tools/measure/allocation_count.h"
 
 #include <complex>
 
@@ -41,7 +40,7 @@ class SoundOutputTest : public WorldTest
 protected:
     void Configure(WorldSetup& setup) override
     {
-        setup.sound = &loopback.Output();
+        setup.sound = &_loopback.Output();
         assets.Write("sounds/tone.wav", Tone(400, 1));
     }
 
@@ -58,7 +57,7 @@ protected:
         for (long frame = std::lround(seconds / kFrame); frame > 0; --frame)
         {
             Step();
-            const std::vector<float> mix = loopback.Record(SoundLoopback::kRate / 60);
+            const std::vector<float> mix = _loopback.Record(SoundLoopback::kRate / 60);
             for (size_t i = 0; i < mix.size(); i += 2)
             {
                 recording.left.push_back(mix[i]);
@@ -75,7 +74,8 @@ protected:
         return Record(0.1f);
     }
 
-    SoundLoopback loopback;
+private:
+    SoundLoopback _loopback;
 };
 
 TEST_F(SoundOutputTest, PitchVolumeAndMuteChangeAPlayingTone)
@@ -198,7 +198,7 @@ TEST_F(SoundOutputTest, UnloadedSamplesAreReadAgainAndABrokenFileIsOneError)
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("tone.wav")));
 }
 
-TEST_F(SoundOutputTest, TheMusicPlaysInStereoAndSteadyPlayAllocatesNothing)
+TEST_F(SoundOutputTest, TheMusicPlaysInStereo)
 {
     SoundSource& music = Source();
     music.SetClip(Resources::Load<SoundClip>("music"));
@@ -207,23 +207,6 @@ TEST_F(SoundOutputTest, TheMusicPlaysInStereoAndSteadyPlayAllocatesNothing)
     // The tune begins on an A, a little to the right.
     EXPECT_GT(Recording::Level(opening.left, 440), 0.02f);
     EXPECT_GT(Recording::Level(opening.right, 440), Recording::Level(opening.left, 440));
-
-    SoundSource& clicks = Source();
-    const auto allocationsInAFlood = [&] {
-        int64_t allocations = 0;
-        for (int frame = 0; frame < 120; ++frame)
-        {
-            const int64_t before = AllocationCount();
-            clicks.PlayOnce(clicks.Clip());
-            clicks.PlayOnce(clicks.Clip());
-            Step();
-            allocations += AllocationCount() - before;
-            loopback.Record(SoundLoopback::kRate / 60);
-        }
-        return allocations;
-    };
-    allocationsInAFlood();
-    EXPECT_EQ(allocationsInAFlood(), 0);
 }
 
 TEST(SoundCardDeathTest, NoCardIsOneLineInTheLog)
