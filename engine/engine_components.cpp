@@ -1,5 +1,6 @@
 #include "engine/engine_components.h"
 
+#include "engine/canvas/canvas_components.h"
 #include "engine/scene/component_types.h"
 #include "engine/triggers/box_trigger.h"
 #include "engine/triggers/capsule_collider.h"
@@ -10,6 +11,7 @@ namespace Engine
 void AddEngineComponents(ComponentTypes& types)
 {
     types.Add<Component>();
+    AddCanvasComponents(types);
     types.Add<BoxTrigger, CapsuleCollider>();
 }
 

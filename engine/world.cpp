@@ -2,6 +2,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_reader.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/pointer_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -11,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene.h"
+#include "engine/sprites/atlas.h"
 #include "engine/triggers/trigger_system.h"
 #include "engine/tween/tween_runner.h"
 
@@ -36,6 +39,9 @@ struct World::Systems
     Device device;
     Screen screen;
     Input input;
+    Atlases atlases;
+    CanvasSystem canvases;
+    PointerSystem pointers;
     Resources resources;
     SceneReader sceneReader;
     RoutineScheduler routines;
@@ -71,6 +77,8 @@ void World::BeginFrame(float realSeconds)
     systems.time.BeginFrame(realSeconds);
     Log::DeliverQueued();
     systems.input.BeginFrame();
+    systems.canvases.Settle();
+    systems.pointers.Dispatch();
 
     systems.scene.RunStarts();
     while (systems.time.TakeFixedStep())
@@ -83,6 +91,7 @@ void World::BeginFrame(float realSeconds)
     systems.routines.ResumeDue();
 
     systems.scene.RunLateUpdates();
+    systems.canvases.Settle();
 }
 
 void World::EndFrame()

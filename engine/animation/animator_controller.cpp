@@ -127,8 +127,8 @@ std::unique_ptr<AnimatorController> AnimatorController::Load(const std::string& 
 
     auto controller = std::make_unique<AnimatorController>();
     for (const DataNode& parameter : MembersOf(givenParameters))
-        controller->parameters.push_back({std::string(parameter.Key()),
-                                          parameter.IsNumber() ? parameter.AsFloat() : float(parameter.AsBool())});
+        controller->parameters.push_back(
+            {std::string(parameter.Key()), parameter.IsNumber() ? parameter.AsFloat() : float(parameter.AsBool())});
     for (const DataNode& state : MembersOf(givenStates))
         AddState(*controller, state);
     if (controller->states.empty())
