@@ -4,6 +4,7 @@
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/sun.h"
 #include "engine/graphics/world_graphic.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/scene/component_types.h"
 #include "engine/triggers/box_trigger.h"
 #include "engine/triggers/capsule_collider.h"
@@ -14,7 +15,7 @@ namespace Engine
 void AddEngineComponents(ComponentTypes& types)
 {
     types.Add<Component>();
-    types.Add<Camera, ModelRenderer, Sun, WorldGraphic>();
+    types.Add<Camera, ModelRenderer, ParticleEmitter, Sun, WorldGraphic>();
     types.Add<BoxTrigger, CapsuleCollider>();
 }
 

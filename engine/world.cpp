@@ -10,6 +10,7 @@
 #include "engine/engine_components.h"
 #include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/triggers/trigger_system.h"
@@ -27,9 +28,11 @@ struct World::Systems
           screen(setup.screenSize),
           resources(std::move(setup.assetFolders)),
           sceneReader(std::move(setup.componentTypes)),
-          graphics(setup.renderer)
+          graphics(setup.renderer),
+          particles(setup.seed)
     {
         scene.Freeing.Subscribe(lifetime, [this](const Referent& target) { tweens.Forget(target); });
+        graphics.addMeshes = [this](MeshBatcher& batcher) { particles.Submit(batcher); };
     }
 
     Referent lifetime;
@@ -42,6 +45,7 @@ struct World::Systems
     SceneReader sceneReader;
     RoutineScheduler routines;
     Graphics graphics;
+    ParticleSystem particles;
     TweenRunner tweens;
     TriggerSystem triggers;
 
@@ -84,6 +88,7 @@ void World::BeginFrame(float realSeconds)
     systems.scene.RunUpdates();
     systems.tweens.Update();
     systems.routines.ResumeDue();
+    systems.particles.Update();
 
     systems.scene.RunLateUpdates();
 }
