@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
+#include "engine/device/prefs.h"
 #include "engine/device/screen.h"
 #include "engine/engine_components.h"
 #include "engine/graphics/graphics.h"
@@ -25,6 +26,7 @@ struct World::Systems
         : time(setup.clock),
           random(setup.seed),
           device(std::move(setup.facts), setup.haptics),
+          prefs(setup.prefsStore),
           screen(setup.screenSize),
           resources(std::move(setup.assetFolders)),
           sceneReader(std::move(setup.componentTypes)),
@@ -39,6 +41,7 @@ struct World::Systems
     Time time;
     Random random;
     Device device;
+    Prefs prefs;
     Screen screen;
     Input input;
     Resources resources;
@@ -109,6 +112,7 @@ void World::EndFrame()
     systems.routines.ResumeAtEndOfFrame();
     systems.scene.DestroyDoomed();
     systems.sceneReader.LoadRequested();
+    systems.prefs.Commit();
 }
 
 void World::SetFocus(bool hasFocus)
@@ -131,6 +135,7 @@ void World::Quit()
     if (std::exchange(_hasQuit, true))
         return;
     _systems->scene.SendQuit();
+    _systems->prefs.Flush();
 }
 
 } // namespace Engine
