@@ -1,5 +1,7 @@
 #include "engine/engine_components.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/scene/component_types.h"
 #include "engine/triggers/box_trigger.h"
 #include "engine/triggers/capsule_collider.h"
@@ -11,6 +13,7 @@ void AddEngineComponents(ComponentTypes& types)
 {
     types.Add<Component>();
     types.Add<BoxTrigger, CapsuleCollider>();
+    types.Add<Animator, ClipPlayer>();
 }
 
 } // namespace Engine
