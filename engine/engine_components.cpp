@@ -1,5 +1,7 @@
 #include "engine/engine_components.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/sun.h"
@@ -17,6 +19,7 @@ void AddEngineComponents(ComponentTypes& types)
     types.Add<Component>();
     types.Add<Camera, ModelRenderer, ParticleEmitter, Sun, WorldGraphic>();
     types.Add<BoxTrigger, CapsuleCollider>();
+    types.Add<Animator, ClipPlayer>();
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/world.h"
 
+#include "engine/animation/animation_system.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_reader.h"
 #include "engine/core/log.h"
@@ -50,6 +51,7 @@ struct World::Systems
     Graphics graphics;
     ParticleSystem particles;
     TweenRunner tweens;
+    AnimationSystem animations;
     TriggerSystem triggers;
 
     /// Last, and so the first to go: components use the other systems as they are destroyed.
@@ -91,6 +93,7 @@ void World::BeginFrame(float realSeconds)
     systems.scene.RunUpdates();
     systems.tweens.Update();
     systems.routines.ResumeDue();
+    systems.animations.Update();
     systems.particles.Update();
 
     systems.scene.RunLateUpdates();
