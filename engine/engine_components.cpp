@@ -1,6 +1,14 @@
 #include "engine/engine_components.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/canvas/canvas_components.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/model_renderer.h"
+#include "engine/graphics/sun.h"
+#include "engine/graphics/world_graphic.h"
+#include "engine/input/flat_collider.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/scene/component_types.h"
 #include "engine/triggers/box_trigger.h"
 #include "engine/triggers/capsule_collider.h"
@@ -12,7 +20,9 @@ void AddEngineComponents(ComponentTypes& types)
 {
     types.Add<Component>();
     AddCanvasComponents(types);
-    types.Add<BoxTrigger, CapsuleCollider>();
+    types.Add<Camera, ModelRenderer, ParticleEmitter, Sun, WorldGraphic>();
+    types.Add<BoxTrigger, CapsuleCollider, FlatCollider>();
+    types.Add<Animator, ClipPlayer>();
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/world.h"
 
+#include "engine/animation/animation_system.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_reader.h"
 #include "engine/canvas/canvas_system.h"
@@ -8,9 +9,12 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
+#include "engine/device/prefs.h"
 #include "engine/device/screen.h"
 #include "engine/engine_components.h"
+#include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/sprites/atlas.h"
@@ -26,17 +30,23 @@ struct World::Systems
         : time(setup.clock),
           random(setup.seed),
           device(std::move(setup.facts), setup.haptics),
+          prefs(setup.prefsStore),
           screen(setup.screenSize),
           resources(std::move(setup.assetFolders)),
-          sceneReader(std::move(setup.componentTypes))
+          sceneReader(std::move(setup.componentTypes)),
+          graphics(setup.renderer),
+          particles(setup.seed)
     {
         scene.Freeing.Subscribe(lifetime, [this](const Referent& target) { tweens.Forget(target); });
+        graphics.paintInterface = [this](FlatMesh& mesh) { canvases.Paint(mesh); };
+        graphics.addMeshes = [this](MeshBatcher& batcher) { particles.Submit(batcher); };
     }
 
     Referent lifetime;
     Time time;
     Random random;
     Device device;
+    Prefs prefs;
     Screen screen;
     Input input;
     Atlases atlases;
@@ -45,7 +55,10 @@ struct World::Systems
     Resources resources;
     SceneReader sceneReader;
     RoutineScheduler routines;
+    Graphics graphics;
+    ParticleSystem particles;
     TweenRunner tweens;
+    AnimationSystem animations;
     TriggerSystem triggers;
 
     /// Last, and so the first to go: components use the other systems as they are destroyed.
@@ -89,9 +102,21 @@ void World::BeginFrame(float realSeconds)
     systems.scene.RunUpdates();
     systems.tweens.Update();
     systems.routines.ResumeDue();
+    systems.animations.Update();
+    systems.particles.Update();
 
     systems.scene.RunLateUpdates();
     systems.canvases.Settle();
+}
+
+DrawStats World::Draw(Renderer& renderer)
+{
+    return renderer.Draw(_systems->graphics.ListScreen());
+}
+
+Image World::DrawToImage(Renderer& renderer)
+{
+    return renderer.DrawToImage(_systems->graphics.ListScreen());
 }
 
 void World::EndFrame()
@@ -100,6 +125,7 @@ void World::EndFrame()
     systems.routines.ResumeAtEndOfFrame();
     systems.scene.DestroyDoomed();
     systems.sceneReader.LoadRequested();
+    systems.prefs.Commit();
 }
 
 void World::SetFocus(bool hasFocus)
@@ -122,6 +148,7 @@ void World::Quit()
     if (std::exchange(_hasQuit, true))
         return;
     _systems->scene.SendQuit();
+    _systems->prefs.Flush();
 }
 
 } // namespace Engine

@@ -35,12 +35,11 @@ void Canvas::Awake()
 {
     if (_isPersistent)
         Owner().MakePersistent();
-    CanvasSystem::Instance().ScreenChanged.Subscribe(*this, [this] { FitScreen(); });
-    FitScreen();
 }
 
 void Canvas::OnEnable()
 {
+    FitScreen();
     CanvasSystem::Instance().Add(*this);
 }
 

@@ -20,6 +20,9 @@ public:
     /// A higher one lies on top. Among equals, the one enabled last does.
     int SortOrder() const { return _sortOrder; }
 
+    /// Done in every frame, so whatever else sets the pose of a canvas has no lasting effect.
+    void FitScreen();
+
     void Fields(FieldList& fields) override;
     void Check() const override;
 
@@ -27,8 +30,6 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-
-    void FitScreen();
 
     int _sortOrder = 0;
     bool _isPersistent = false;

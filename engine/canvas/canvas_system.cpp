@@ -14,13 +14,13 @@ constexpr int kMostLayoutRounds = 8;
 
 } // namespace
 
-Ref<Graphic> CanvasSystem::Raycast(Vec2 screenPoint)
+Ref<CanvasGraphic> CanvasSystem::Raycast(Vec2 screenPoint)
 {
     const auto hits = RaycastAll(screenPoint);
     return hits.empty() ? nullptr : hits.front();
 }
 
-std::span<const Ref<Graphic>> CanvasSystem::RaycastAll(Vec2 screenPoint)
+std::span<const Ref<CanvasGraphic>> CanvasSystem::RaycastAll(Vec2 screenPoint)
 {
     CanvasSystem& system = Instance();
     system.CollectGraphics();
@@ -34,6 +34,8 @@ std::span<const Ref<Graphic>> CanvasSystem::RaycastAll(Vec2 screenPoint)
 
 void CanvasSystem::Settle()
 {
+    for (Canvas* canvas : _canvases)
+        canvas->FitScreen();
     if (_screenSize != Screen::Size() || _safeArea != Screen::SafeArea())
     {
         _screenSize = Screen::Size();

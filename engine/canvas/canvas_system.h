@@ -16,9 +16,9 @@ class CanvasSystem : public Service<CanvasSystem>
 {
 public:
     /// The topmost graphic that takes the pointer at a screen point; empty when there is none.
-    static Ref<Graphic> Raycast(Vec2 screenPoint);
+    static Ref<CanvasGraphic> Raycast(Vec2 screenPoint);
     /// All of them, topmost first. The list holds until the next ray cast.
-    static std::span<const Ref<Graphic>> RaycastAll(Vec2 screenPoint);
+    static std::span<const Ref<CanvasGraphic>> RaycastAll(Vec2 screenPoint);
 
     /// Follows a change of the screen, and arranges the layouts that wait for it.
     void Settle();
@@ -42,7 +42,7 @@ private:
     Rect _safeArea;
 
     GraphicList _graphics;
-    std::vector<Ref<Graphic>> _hits;
+    std::vector<Ref<CanvasGraphic>> _hits;
 };
 
 } // namespace Engine

@@ -21,10 +21,10 @@ void GraphicList::Collect(const Object& object, CanvasState state)
         if (!element || !element->IsLive())
             continue;
         element->Affect(state);
-        if (auto* graphic = dynamic_cast<Graphic*>(element))
+        if (auto* graphic = dynamic_cast<CanvasGraphic*>(element))
             _ownGraphics.push_back(graphic);
     }
-    for (Graphic* graphic : _ownGraphics)
+    for (CanvasGraphic* graphic : _ownGraphics)
         (state.isOnTop ? _onTop : _entries).push_back({graphic, state});
 
     for (const Object& child : object.Children())
@@ -38,7 +38,7 @@ void GraphicList::Paint(FlatMesh& mesh, const Mat4& worldToMesh)
 {
     for (const Entry& entry : _entries)
     {
-        const Graphic& graphic = *entry.graphic;
+        const CanvasGraphic& graphic = *entry.graphic;
         if (graphic.Alpha() * entry.state.tint.a <= 0)
             continue;
         Stroke stroke{&entry, worldToMesh * entry.state.distortion * graphic.Transform().WorldMatrix()};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/graphic.h"
+#include "engine/canvas/canvas_graphic.h"
 
 #include <span>
 #include <vector>
@@ -16,7 +16,7 @@ class GraphicList
 public:
     struct Entry
     {
-        Graphic* graphic = nullptr;
+        CanvasGraphic* graphic = nullptr;
         CanvasState state;
     };
 
@@ -42,7 +42,7 @@ private:
 
     std::vector<Entry> _entries;
     std::vector<Entry> _onTop;
-    std::vector<Graphic*> _ownGraphics;
+    std::vector<CanvasGraphic*> _ownGraphics;
     std::vector<Stroke> _waitingText;
 };
 

@@ -1,7 +1,9 @@
 #include "engine/canvas/label.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/world_canvas.h"
 #include "engine/device/screen.h"
+#include "engine/graphics/camera.h"
 #include "engine/sprites/brush.h"
 #include "engine/sprites/icon_sheet.h"
 #include "engine/text/font.h"
@@ -15,11 +17,25 @@ namespace
 /// Ems by which tails, accents and outlines may reach out of the lines.
 constexpr float kOverhang = 0.25f;
 
+Rect Project(const Camera& camera, const Transform& object, const Rect& local)
+{
+    std::optional<Rect> bounds;
+    for (const Vec2 corner : local.Corners())
+    {
+        const Vec3 point = object.ToWorld({corner, 0});
+        if (local.IsEmpty() || camera.Transform().ToLocal(point).z < camera.NearPlane())
+            return {};
+        const Rect dot{camera.WorldToScreen(point), camera.WorldToScreen(point)};
+        bounds = dot.Union(bounds.value_or(dot));
+    }
+    return bounds.value_or(Rect());
+}
+
 } // namespace
 
 void Label::Fields(FieldList& fields)
 {
-    Graphic::Fields(fields);
+    CanvasGraphic::Fields(fields);
     fields("text", _text);
     fields("size", _fontSize);
     fields("font", _font);
@@ -33,7 +49,7 @@ void Label::Fields(FieldList& fields)
 
 void Label::Check() const
 {
-    Graphic::Check();
+    CanvasGraphic::Check();
     Require(_fontSize > 0, "size", "must be above 0");
     Require(_fit.minScale > 0 && _fit.minScale <= 1, "minScale", "must be above 0 and at most 1");
     // A missing font is to stop the loading, not the first frame that is drawn.
@@ -81,7 +97,9 @@ Rect Label::ScreenRect() const
 {
     if (Owner().GetInParents<Canvas>())
         return TransformRect(Transform().WorldMatrix(), Layout().Bounds());
-    return {};
+    const Ref<WorldCanvas> sheet = Owner().GetInParents<WorldCanvas>();
+    const Ref<Camera> camera = Camera::Main();
+    return sheet && sheet->IsLive() && camera ? Project(*camera, Transform(), Layout().Bounds()) : Rect();
 }
 
 bool Label::IsVisible() const

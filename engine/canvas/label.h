@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset.h"
-#include "engine/canvas/graphic.h"
+#include "engine/canvas/canvas_graphic.h"
 #include "engine/text/text_layout.h"
 
 namespace Engine
@@ -9,7 +9,7 @@ namespace Engine
 
 /// Rich text in a rectangle, on the screen or in the world. It is laid out only when it is drawn or asked about, and
 /// setting a text allocates only if it is the longest so far.
-class Label final : public Graphic
+class Label final : public CanvasGraphic
 {
 public:
     /// With its tags.

@@ -13,7 +13,7 @@ namespace
 constexpr float kTapRange = 12;
 
 template <class Handler>
-Ref<Component> HandlerOf(Ref<Graphic> graphic)
+Ref<Component> HandlerOf(Ref<CanvasGraphic> graphic)
 {
     for (Ref<Object> object = graphic ? &graphic->Owner() : nullptr; object; object = object->Parent())
         for (const auto& component : object->Components())
@@ -62,7 +62,7 @@ void PointerSystem::Dispatch()
 
 void PointerSystem::Begin(const Touch& touch)
 {
-    const Ref<Graphic> hit = CanvasSystem::Raycast(touch.position);
+    const Ref<CanvasGraphic> hit = CanvasSystem::Raycast(touch.position);
     Gesture gesture{.event = {touch.finger, touch.position, Vec2(0), touch.position},
                     .pressed = HandlerOf<PressHandler>(hit),
                     .dragged = HandlerOf<DragHandler>(hit)};

@@ -10,6 +10,8 @@
 namespace Engine
 {
 
+class Sprite;
+
 /// A part of a texture. `uv.min` belongs to the bottom left corner of the picture, so its y is the greater one.
 struct TextureRegion
 {
@@ -49,12 +51,14 @@ private:
     std::vector<Shelf> _shelves;
 };
 
-/// Both stay empty until something is drawn.
+/// They hold no pixels until something is drawn.
 struct Atlases : Service<Atlases>
 {
     /// The gutter keeps neighbours apart down to an eighth of their size.
     Atlas pictures{TextureFormat::Picture, 8};
     Atlas glyphs{TextureFormat::DistanceField, 1};
+    /// The small sprites that are loaded and not yet on a page.
+    std::vector<const Sprite*> waitingSprites;
 };
 
 } // namespace Engine

@@ -15,6 +15,9 @@ class Brush
 public:
     Brush(FlatMesh& mesh, const Mat4& toMesh, Color tint) : _mesh(mesh), _toMesh(toMesh), _tint(tint) {}
 
+    /// Multiplies every colour.
+    Color Tint() const { return _tint; }
+
     /// From now on paints only what lies to the left of the line through `point` along `direction`. At most two
     /// cuts can be made; copy the brush to keep an uncut one.
     void Cut(Vec2 point, Vec2 direction) { _cuts.at(_cutCount++) = {point, direction}; }

@@ -1,6 +1,7 @@
 #include "engine/sprites/sprite.h"
 
 #include "engine/assets/resources.h"
+#include "engine/core/log.h"
 
 #include <fmt/core.h>
 #include <stb_image.h>
@@ -13,6 +14,8 @@ namespace
 {
 
 constexpr int kChannels = 4;
+/// Square canvas units. A larger sprite is read only when it is drawn itself.
+constexpr float kLargestSmallSprite = 300 * 300;
 
 /// The attributes of a file's `<svg>` element.
 class SvgHeader
@@ -85,7 +88,7 @@ std::unique_ptr<Sprite> Sprite::Load(const std::string& path)
     auto sprite = std::make_unique<Sprite>();
     sprite->_bleed = header.Sides("data-bleed");
     sprite->_border = header.Sides("data-border");
-    sprite->_size = Vec2(header.Length("width"), header.Length("height")) - sprite->_bleed.Total();
+    sprite->_size = Vec2{header.Length("width"), header.Length("height")} - sprite->_bleed.Total();
     if (sprite->_size.x <= 0 || sprite->_size.y <= 0)
         header.Fail("data-bleed", "smaller than the picture");
     if (glm::any(glm::greaterThan(sprite->_border.Total(), sprite->_size)))
@@ -94,13 +97,28 @@ std::unique_ptr<Sprite> Sprite::Load(const std::string& path)
     sprite->_picturePath = std::filesystem::path(path).replace_extension(".png");
     if (!Resources::Locate(sprite->_picturePath))
         throw DataError(fmt::format("{}: the build has not made {} from it yet", path, sprite->_picturePath));
+    if (sprite->_size.x * sprite->_size.y <= kLargestSmallSprite)
+        Atlases::Instance().waitingSprites.push_back(sprite.get());
     return sprite;
 }
 
+// Every change to a page has the renderer take all of it again. So the small sprites go in together, in a scene's
+// first frame, and a panel that opens later does not stutter.
 const TextureRegion& Sprite::Region() const
 {
+    if (!_region.texture)
+    {
+        for (const Sprite* sprite : std::exchange(Atlases::Instance().waitingSprites, {}))
+            sprite->ReadPixels();
+        ReadPixels();
+    }
+    return _region;
+}
+
+void Sprite::ReadPixels() const
+{
     if (_region.texture)
-        return _region;
+        return;
 
     Atlas& atlas = Atlases::Instance().pictures;
     Int2 size{0};
@@ -109,14 +127,13 @@ const TextureRegion& Sprite::Region() const
         &stbi_image_free);
     if (!decoded)
     {
-        // Said once; from then on the sprite is blank.
+        Log::Error("{}: the picture cannot be read", _picturePath);
         _region = atlas.Add(Int2(1), ColorBytes{});
-        throw DataError(fmt::format("{}: the picture cannot be read", _picturePath));
+        return;
     }
     const std::span pixels(decoded.get(), size_t{kChannels} * size.x * size.y);
     MultiplyAlphaIn(pixels);
     _region = atlas.Add(size, pixels);
-    return _region;
 }
 
 } // namespace Engine

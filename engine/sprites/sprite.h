@@ -23,10 +23,12 @@ public:
     const Insets& Border() const { return _border; }
     bool IsSliced() const { return _border.Total() != Vec2(0); }
 
-    /// The whole picture, bleed included. The first call reads the pixels.
+    /// The whole picture, bleed included. Pixels are not read before some sprite is asked for this.
     const TextureRegion& Region() const;
 
 private:
+    void ReadPixels() const;
+
     std::string _picturePath;
     Vec2 _size{0};
     Insets _bleed;

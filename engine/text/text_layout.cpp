@@ -23,8 +23,9 @@ constexpr float kShrinkStep = 0.97f;
 /// A box that was made to measure must not lose its last letter to rounding.
 constexpr float kSlack = 1.0001f;
 constexpr float kEndless = std::numeric_limits<float>::infinity();
-/// Enough for any amount of money or countdown.
+/// Enough for any price or countdown.
 constexpr size_t kReservedPieces = 12;
+constexpr size_t kReservedLines = 3;
 
 } // namespace
 
@@ -33,6 +34,7 @@ void TextLayout::Shape(std::string_view text, float size, const Font& font, cons
     _pieces.clear();
     _pieces.reserve(kReservedPieces);
     _lines.clear();
+    _lines.reserve(kReservedLines);
     _missingCount = 0;
     RichTextReader reader(text, size);
     while (const std::optional<Letter> letter = reader.Next())
@@ -154,7 +156,9 @@ void TextLayout::PlaceLine(const Line& line, Vec2 start)
 // Layer by layer, so that no outline covers the letter before it.
 void TextLayout::Paint(const Brush& brush, Color color, const FontMaterial* material) const
 {
-    const Color fade = Color().WithAlpha(color.a);
+    // The layers show through each other in a fade, so the dark ones go sooner, or the letters would turn muddy.
+    const float opacity = color.a * brush.Tint().a;
+    const Color fade = Color().WithAlpha(color.a * opacity * opacity);
     PaintIcons(brush, color.a);
     if (material && material->shadow != Vec2(0))
     {

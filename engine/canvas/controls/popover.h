@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/graphic.h"
+#include "engine/canvas/canvas_graphic.h"
 #include "engine/canvas/pointer_handlers.h"
 
 namespace Engine
@@ -8,7 +8,7 @@ namespace Engine
 
 /// Lifts its object over the rest of the canvas and out of all masks. While it is shown it takes every press, and one
 /// outside its rectangle deactivates it.
-class Popover final : public Graphic, public PressHandler, public DragHandler
+class Popover final : public CanvasGraphic, public PressHandler, public DragHandler
 {
 public:
     void Affect(CanvasState& state) const override

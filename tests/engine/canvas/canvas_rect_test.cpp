@@ -21,6 +21,8 @@ TEST_F(CanvasRectTest, AnchorsAndLayoutFollowTheScreen)
                                        "StackLayout": {"padding": 10, "spacing": 20, "stretches": true}}, "children": [
             {"name": "Fixed", "components": {"CanvasRect": {"size": 80}}},
             {"name": "Rest", "components": {"CanvasRect": {}, "LayoutElement": {"weight": 1}}}]})");
+    Scene::Find("Ui")->SetPosition(kZero);
+    Step();
     EXPECT_THAT(RectOf("Ui/Safe/Corner"), IsRect(600, 1200, 700, 1260));
     EXPECT_THAT(RectOf("Ui/Bar/Rest"), IsRect(110, 10, 710, 90));
 

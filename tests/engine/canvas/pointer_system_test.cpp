@@ -33,8 +33,8 @@ protected:
     void LoadPads()
     {
         LoadCanvas(R"(
-            {"name": "Left", "components": {"CanvasRect": {"anchors": [0, 0, 0.5, 1]}, "Image": {}, "Pad": {}}},
-            {"name": "Right", "components": {"CanvasRect": {"anchors": [0.5, 0, 1, 1]}, "Image": {}, "Pad": {}}})");
+            {"name": "Left", "components": {"CanvasRect": {"anchors": [0, 0, 0.5, 1]}, "CanvasImage": {}, "Pad": {}}},
+            {"name": "Right", "components": {"CanvasRect": {"anchors": [0.5, 0, 1, 1]}, "CanvasImage": {}, "Pad": {}}})");
     }
 
     static std::string Heard(std::string_view path) { return std::exchange(At<Pad>(path).heard, ""); }
@@ -54,10 +54,10 @@ TEST_F(PointerSystemTest, ACoverBlocksTheButtonUnderIt)
     // The cover comes first in the file: its canvas lies on top by its order alone.
     LoadScene(R"([
         {"name": "Over", "components": {"Canvas": {"sortOrder": 1, "persistent": true}}, "children": [
-            {"name": "Cover", "components": {"CanvasRect": {"size": 50}, "Image": {"color": "#0000"}, "CanvasGroup": {}}}]},
+            {"name": "Cover", "components": {"CanvasRect": {"size": 50}, "CanvasImage": {"color": "#0000"}, "CanvasGroup": {}}}]},
         {"name": "Ui", "components": {"Canvas": {}}, "children": [
-            {"name": "Button", "components": {"CanvasRect": {"size": 200}, "Image": {}, "Button": {}}},
-            {"name": "Sibling", "components": {"CanvasRect": {"position": [80, 0], "size": 20}, "Image": {}}}]}])");
+            {"name": "Button", "components": {"CanvasRect": {"size": 200}, "CanvasImage": {}, "Button": {}}},
+            {"name": "Sibling", "components": {"CanvasRect": {"position": [80, 0], "size": 20}, "CanvasImage": {}}}]}])");
     EXPECT_FALSE(TapClicks("Ui/Button", kMiddle));
     EXPECT_FALSE(TapClicks("Ui/Button", kMiddle + Vec2(80, 0)));
     EXPECT_TRUE(TapClicks("Ui/Button", kMiddle - Vec2(80, 0)));
@@ -76,7 +76,7 @@ TEST_F(PointerSystemTest, MasksGroupsAndTheMainSwitchHoldAButtonBack)
 {
     LoadCanvas(R"({"name": "Window", "components": {"CanvasRect": {"size": 100}, "RectMask": {}, "CanvasGroup": {}},
                    "children": [{"name": "Button", "components": {"CanvasRect": {}, "Button": {}}, "children": [
-                       {"name": "Face", "components": {"CanvasRect": {"size": 400}, "Image": {}}}]}]})");
+                       {"name": "Face", "components": {"CanvasRect": {"size": 400}, "CanvasImage": {}}}]}]})");
     EXPECT_TRUE(TapClicks("Ui/Window/Button", kMiddle));
     EXPECT_FALSE(TapClicks("Ui/Window/Button", kMiddle + Vec2(60, 0)));
 

@@ -40,6 +40,15 @@ TEST_F(SpriteTest, ABadDrawingIsRefusedByName)
     }
 }
 
+TEST_F(SpriteTest, ADamagedPictureIsReportedOnceAndStaysBlank)
+{
+    assets.Write("icons/cup.png", "torn");
+    const Asset<Sprite> cup = Resources::Load<Sprite>("cup");
+    cup->Region();
+    EXPECT_NE(cup->Region().texture, nullptr);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("icons/cup.png")));
+}
+
 TEST_F(SpriteTest, AnAtlasKeepsPicturesApartAcrossPages)
 {
     Atlas atlas(TextureFormat::DistanceField, 1);

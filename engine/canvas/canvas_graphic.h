@@ -10,7 +10,7 @@ class Brush;
 
 /// Something flat that is drawn: on a `Canvas`, or in the world below a `WorldCanvas`. Later siblings lie over
 /// earlier ones, and children over their parent.
-class Graphic : public CanvasElement
+class CanvasGraphic : public CanvasElement
 {
 public:
     Engine::Color Color() const { return _color; }

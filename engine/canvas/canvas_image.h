@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset.h"
-#include "engine/canvas/graphic.h"
+#include "engine/canvas/canvas_graphic.h"
 
 namespace Engine
 {
@@ -20,7 +20,7 @@ enum class FillDirection
 };
 
 /// A sprite stretched over the rectangle and tinted, or plain colour without one. A sprite with a border is sliced.
-class Image : public Graphic
+class CanvasImage : public CanvasGraphic
 {
 public:
     Asset<Engine::Sprite> Sprite() const { return _sprite; }

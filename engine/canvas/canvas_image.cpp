@@ -1,4 +1,4 @@
-#include "engine/canvas/image.h"
+#include "engine/canvas/canvas_image.h"
 
 #include "engine/assets/resources.h"
 #include "engine/sprites/brush.h"
@@ -7,9 +7,9 @@
 namespace Engine
 {
 
-void Image::Fields(FieldList& fields)
+void CanvasImage::Fields(FieldList& fields)
 {
-    Graphic::Fields(fields);
+    CanvasGraphic::Fields(fields);
     fields("sprite", _sprite);
     fields("borderScale", _borderScale);
     fields("keepsAspect", _keepsAspect);
@@ -17,26 +17,26 @@ void Image::Fields(FieldList& fields)
     fields("fillAmount", _fillAmount);
 }
 
-void Image::Check() const
+void CanvasImage::Check() const
 {
-    Graphic::Check();
+    CanvasGraphic::Check();
     Require(_borderScale > 0, "borderScale", "must be above 0");
     Require(_fillAmount >= 0 && _fillAmount <= 1, "fillAmount", "must be from 0 to 1");
 }
 
-void Image::SetNativeSize() const
+void CanvasImage::SetNativeSize() const
 {
     if (_sprite)
         Rectangle().SetSize(_sprite->NativeSize());
 }
 
-Rect Image::PaintedRect() const
+Rect CanvasImage::PaintedRect() const
 {
     const Rect rect = Rectangle().LocalRect();
     return _sprite && _keepsAspect ? FitInside(rect, _sprite->NativeSize()) : rect;
 }
 
-void Image::Paint(const Brush& brush) const
+void CanvasImage::Paint(const Brush& brush) const
 {
     if (_fillAmount <= 0)
         return;
@@ -53,7 +53,7 @@ void Image::Paint(const Brush& brush) const
     }
 }
 
-void Image::PaintAll(const Brush& brush) const
+void CanvasImage::PaintAll(const Brush& brush) const
 {
     if (_sprite)
         brush.Stamp(PaintedRect(), *_sprite, Color(), _borderScale);
@@ -61,14 +61,14 @@ void Image::PaintAll(const Brush& brush) const
         brush.Quad(PaintedRect(), {}, Color());
 }
 
-void Image::PaintStraightFill(Brush brush, Vec2 direction) const
+void CanvasImage::PaintStraightFill(Brush brush, Vec2 direction) const
 {
     brush.Cut(PaintedRect().At(0.5f + direction * (_fillAmount - 0.5f)), {-direction.y, direction.x});
     PaintAll(brush);
 }
 
 // Two straight cuts leave a wedge of half a turn at most, so each half is painted by itself.
-void Image::PaintRoundFill(const Brush& brush, bool isClockwise) const
+void CanvasImage::PaintRoundFill(const Brush& brush, bool isClockwise) const
 {
     const Vec2 centre = PaintedRect().Centre();
     const auto hand = [](float turns) { return Vec2(-std::sin(2 * kPi * turns), std::cos(2 * kPi * turns)); };

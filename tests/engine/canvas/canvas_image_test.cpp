@@ -1,4 +1,4 @@
-#include "engine/canvas/image.h"
+#include "engine/canvas/canvas_image.h"
 #include "tests/engine/canvas/canvas_test.h"
 
 using namespace Engine;
@@ -6,7 +6,7 @@ using namespace Engine;
 namespace
 {
 
-using ImageTest = CanvasTest;
+using CanvasImageTest = CanvasTest;
 
 /// The area of all triangles, and its centre as seen from the middle of the screen.
 std::pair<float, Vec2> Measure(const FlatMesh& mesh)
@@ -25,7 +25,7 @@ std::pair<float, Vec2> Measure(const FlatMesh& mesh)
     return {area, moment / area};
 }
 
-TEST_F(ImageTest, AFillCoversItsShareFromItsSide)
+TEST_F(CanvasImageTest, AFillCoversItsShareFromItsSide)
 {
     const std::vector<std::tuple<std::string, float, Vec2>> cases{
         {"Right", 0.25f, {-45, 0}},      {"Down", 0.5f, {0, 30}},           {"Clockwise", 0.25f, {30, 30}},
@@ -33,20 +33,21 @@ TEST_F(ImageTest, AFillCoversItsShareFromItsSide)
     };
     for (const auto& [direction, amount, centre] : cases)
     {
-        LoadCanvas(R"({"name": "Gauge", "components": {"CanvasRect": {"size": 120}, "Image": {"fillDirection": ")" +
-                   direction + R"("}}})");
-        At<Image>("Ui/Gauge").SetFillAmount(amount);
+        LoadCanvas(
+            R"({"name": "Gauge", "components": {"CanvasRect": {"size": 120}, "CanvasImage": {"fillDirection": ")" +
+            direction + R"("}}})");
+        At<CanvasImage>("Ui/Gauge").SetFillAmount(amount);
         const auto [area, found] = Measure(Paint());
         EXPECT_NEAR(area, amount * 120 * 120, 1) << direction;
         EXPECT_THAT(found, IsNear(centre, 0.01f)) << direction;
     }
 }
 
-TEST_F(ImageTest, TextIsBatchedButNeverRisesOverWhatCoversIt)
+TEST_F(CanvasImageTest, TextIsBatchedButNeverRisesOverWhatCoversIt)
 {
     LoadCanvas(R"(
-        {"name": "A", "components": {"CanvasRect": {"size": 100}, "Image": {"sprite": "shapes/pill"}, "Label": {"text": "A"}}},
-        {"name": "B", "components": {"CanvasRect": {"position": 200, "size": 100}, "Image": {"sprite": "cup"},
+        {"name": "A", "components": {"CanvasRect": {"size": 100}, "CanvasImage": {"sprite": "shapes/pill"}, "Label": {"text": "A"}}},
+        {"name": "B", "components": {"CanvasRect": {"position": 200, "size": 100}, "CanvasImage": {"sprite": "cup"},
                                      "Label": {"text": "B"}}})");
     EXPECT_EQ(Paint().Batches().size(), 2);
 
