@@ -1,9 +1,14 @@
 #include "engine/engine_components.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/canvas/canvas_components.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/sun.h"
 #include "engine/graphics/world_graphic.h"
+#include "engine/input/flat_collider.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/scene/component_types.h"
 #include "engine/sound/sound_listener.h"
 #include "engine/sound/sound_source.h"
@@ -16,9 +21,11 @@ namespace Engine
 void AddEngineComponents(ComponentTypes& types)
 {
     types.Add<Component>();
-    types.Add<Camera, ModelRenderer, Sun, WorldGraphic>();
-    types.Add<BoxTrigger, CapsuleCollider>();
     types.Add<SoundListener, SoundSource>();
+    AddCanvasComponents(types);
+    types.Add<Camera, ModelRenderer, ParticleEmitter, Sun, WorldGraphic>();
+    types.Add<BoxTrigger, CapsuleCollider, FlatCollider>();
+    types.Add<Animator, ClipPlayer>();
 }
 
 } // namespace Engine
