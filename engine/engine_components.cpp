@@ -2,6 +2,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/model_renderer.h"
+#include "engine/graphics/sun.h"
+#include "engine/graphics/world_graphic.h"
+#include "engine/models/paint.h"
 #include "engine/scene/component_types.h"
 #include "engine/triggers/box_trigger.h"
 #include "engine/triggers/capsule_collider.h"
@@ -12,8 +17,9 @@ namespace Engine
 void AddEngineComponents(ComponentTypes& types)
 {
     types.Add<Component>();
+    types.Add<Camera, ModelRenderer, Sun, WorldGraphic>();
     types.Add<BoxTrigger, CapsuleCollider>();
-    types.Add<Animator, ClipPlayer>();
+    types.Add<Animator, ClipPlayer, Paint>();
 }
 
 } // namespace Engine

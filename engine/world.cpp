@@ -9,6 +9,7 @@
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/engine_components.h"
+#include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene.h"
@@ -26,7 +27,8 @@ struct World::Systems
           device(std::move(setup.facts), setup.haptics),
           screen(setup.screenSize),
           resources(std::move(setup.assetFolders)),
-          sceneReader(std::move(setup.componentTypes))
+          sceneReader(std::move(setup.componentTypes)),
+          graphics(setup.renderer)
     {
         scene.Freeing.Subscribe(lifetime, [this](const Referent& target) { tweens.Forget(target); });
     }
@@ -40,6 +42,7 @@ struct World::Systems
     Resources resources;
     SceneReader sceneReader;
     RoutineScheduler routines;
+    Graphics graphics;
     TweenRunner tweens;
     AnimationSystem animations;
     TriggerSystem triggers;
@@ -86,6 +89,16 @@ void World::BeginFrame(float realSeconds)
     systems.animations.Update();
 
     systems.scene.RunLateUpdates();
+}
+
+DrawStats World::Draw(Renderer& renderer)
+{
+    return renderer.Draw(_systems->graphics.ListScreen());
+}
+
+Image World::DrawToImage(Renderer& renderer)
+{
+    return renderer.DrawToImage(_systems->graphics.ListScreen());
 }
 
 void World::EndFrame()

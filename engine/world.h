@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device/device_facts.h"
+#include "engine/device/renderer.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component_types.h"
 
@@ -20,6 +21,8 @@ struct WorldSetup
 {
     const WallClock& clock;
     Haptics* haptics = nullptr;
+    /// For the pictures that the game itself takes (see `Graphics`).
+    Renderer* renderer = nullptr;
 
     DeviceFacts facts;
     Int2 screenSize{720, 1280};
@@ -44,6 +47,10 @@ public:
     void Step(float realSeconds);
     void BeginFrame(float realSeconds);
     void EndFrame();
+
+    /// The main camera's view, if there is one, and the interface over it. Drawing changes nothing in the game.
+    DrawStats Draw(Renderer& renderer);
+    Image DrawToImage(Renderer& renderer);
 
     /// Telling the world what it already knows does nothing.
     void SetFocus(bool hasFocus);
