@@ -187,6 +187,7 @@ void BuildPiece(Mesh& piece, const Part& part, const DataNode& node)
     else if (part.style.color)
     {
         part.primitive->AddTo(piece, part.style.fineness);
+        Weld(piece);
         Coat(piece, *part.style.color, part.style);
     }
     else

@@ -88,9 +88,9 @@ TEST_F(ModelTest, PrimitivesAreClosedFaceOutwardsAndHaveTheirVolume)
     const std::pair<std::string, float> shapes[]{
         {R"("box": [1, 2, 3])", 6},
         {R"("box": [1, 2, 3], "round": 0.1)", 5.95f},
-        {R"("box": [1, 1, 1], "round": 5)", kPi / 6},
+        {R"("box": [2, 2, 2], "round": 5)", 4 * kPi / 3},
         {R"("box": [2, 1, 2], "round": 1, "bevel": 0)", kPi},
-        {R"("box": [1, 1, 1], "round": 0.5, "stretch": [0, 2, 0])", kPi / 6 + kPi / 2},
+        {R"("box": [1, 1, 1], "round": 0.1, "stretch": [0, 1, 2])", 5.95f},
         {R"("cylinder": [1, 2])", 2 * kPi},
         {R"("cylinder": [1, 3], "top": 0)", kPi},
         {R"("cylinder": [1, 0.2], "round": 0.1)", 0.6f},
