@@ -6,6 +6,7 @@
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/sun.h"
 #include "engine/graphics/world_graphic.h"
+#include "engine/models/paint.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/component_types.h"
 #include "engine/triggers/box_trigger.h"
@@ -19,7 +20,7 @@ void AddEngineComponents(ComponentTypes& types)
     types.Add<Component>();
     types.Add<Camera, ModelRenderer, ParticleEmitter, Sun, WorldGraphic>();
     types.Add<BoxTrigger, CapsuleCollider>();
-    types.Add<Animator, ClipPlayer>();
+    types.Add<Animator, ClipPlayer, Paint>();
 }
 
 } // namespace Engine
