@@ -7,6 +7,7 @@
 #include "engine/graphics/sun.h"
 #include "engine/graphics/world_graphic.h"
 #include "engine/models/paint.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/scene/component_types.h"
 #include "engine/triggers/box_trigger.h"
 #include "engine/triggers/capsule_collider.h"
@@ -17,7 +18,7 @@ namespace Engine
 void AddEngineComponents(ComponentTypes& types)
 {
     types.Add<Component>();
-    types.Add<Camera, ModelRenderer, Sun, WorldGraphic>();
+    types.Add<Camera, ModelRenderer, ParticleEmitter, Sun, WorldGraphic>();
     types.Add<BoxTrigger, CapsuleCollider>();
     types.Add<Animator, ClipPlayer, Paint>();
 }

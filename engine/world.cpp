@@ -7,10 +7,12 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
+#include "engine/device/prefs.h"
 #include "engine/device/screen.h"
 #include "engine/engine_components.h"
 #include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/triggers/trigger_system.h"
@@ -25,24 +27,29 @@ struct World::Systems
         : time(setup.clock),
           random(setup.seed),
           device(std::move(setup.facts), setup.haptics),
+          prefs(setup.prefsStore),
           screen(setup.screenSize),
           resources(std::move(setup.assetFolders)),
           sceneReader(std::move(setup.componentTypes)),
-          graphics(setup.renderer)
+          graphics(setup.renderer),
+          particles(setup.seed)
     {
         scene.Freeing.Subscribe(lifetime, [this](const Referent& target) { tweens.Forget(target); });
+        graphics.addMeshes = [this](MeshBatcher& batcher) { particles.Submit(batcher); };
     }
 
     Referent lifetime;
     Time time;
     Random random;
     Device device;
+    Prefs prefs;
     Screen screen;
     Input input;
     Resources resources;
     SceneReader sceneReader;
     RoutineScheduler routines;
     Graphics graphics;
+    ParticleSystem particles;
     TweenRunner tweens;
     AnimationSystem animations;
     TriggerSystem triggers;
@@ -87,6 +94,7 @@ void World::BeginFrame(float realSeconds)
     systems.tweens.Update();
     systems.routines.ResumeDue();
     systems.animations.Update();
+    systems.particles.Update();
 
     systems.scene.RunLateUpdates();
 }
@@ -107,6 +115,7 @@ void World::EndFrame()
     systems.routines.ResumeAtEndOfFrame();
     systems.scene.DestroyDoomed();
     systems.sceneReader.LoadRequested();
+    systems.prefs.Commit();
 }
 
 void World::SetFocus(bool hasFocus)
@@ -129,6 +138,7 @@ void World::Quit()
     if (std::exchange(_hasQuit, true))
         return;
     _systems->scene.SendQuit();
+    _systems->prefs.Flush();
 }
 
 } // namespace Engine

@@ -13,6 +13,7 @@ namespace Engine
 {
 
 class Haptics;
+class PrefsStore;
 class WallClock;
 
 /// All that a world is handed from outside. The same setup and input give the same game, bit for bit.
@@ -21,6 +22,7 @@ struct WorldSetup
 {
     const WallClock& clock;
     Haptics* haptics = nullptr;
+    PrefsStore* prefsStore = nullptr;
     /// For the pictures that the game itself takes (see `Graphics`).
     Renderer* renderer = nullptr;
 
@@ -56,7 +58,7 @@ public:
     void SetFocus(bool hasFocus);
     void SetPaused(bool isPaused);
 
-    /// Runs the quit callbacks, once.
+    /// Runs the quit callbacks, once, and waits until what they saved is stored.
     void Quit();
 
 private:

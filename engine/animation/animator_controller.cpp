@@ -132,8 +132,7 @@ std::unique_ptr<AnimatorController> AnimatorController::Load(const std::string& 
 
     auto controller = std::make_unique<AnimatorController>();
     for (const DataNode& parameter : MembersOf(givenParameters))
-        controller->parameters.push_back(
-            {std::string(parameter.Key()), Read<ParameterValue>(parameter)});
+        controller->parameters.push_back({std::string(parameter.Key()), Read<ParameterValue>(parameter)});
     for (const DataNode& state : MembersOf(givenStates))
         AddState(*controller, state);
     if (controller->states.empty())

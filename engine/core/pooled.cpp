@@ -1,6 +1,7 @@
 #include "engine/core/pooled.h"
 
-#include <new>
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -15,41 +16,66 @@ namespace Engine
 namespace
 {
 
-constexpr size_t kSizeStep = 64;
+constexpr size_t kSizeStep = alignof(std::max_align_t);
+constexpr size_t kSlabBytes = size_t{64} * 1024;
 
-size_t RoundedUp(size_t bytes)
+/// The blocks of one size. They are cut from slabs, so that things of one class lie side by side in memory.
+class BlockPool
 {
-    return (bytes + kSizeStep - 1) / kSizeStep * kSizeStep;
+public:
+    void* Take(size_t blockBytes)
+    {
+        if (_free.empty())
+            AddSlab(blockBytes);
+        void* block = _free.back();
+        _free.pop_back();
+        return block;
+    }
+
+    void GiveBack(void* block) { _free.push_back(block); }
+
+private:
+    void AddSlab(size_t blockBytes)
+    {
+        const size_t blocks = std::max<size_t>(1, kSlabBytes / blockBytes);
+        std::byte* slab = _slabs.emplace_back(std::make_unique<std::byte[]>(blocks * blockBytes)).get();
+        ASAN_POISON_MEMORY_REGION(slab, blocks * blockBytes);
+        for (size_t i = blocks; i-- > 0;)
+            _free.push_back(slab + i * blockBytes);
+    }
+
+    std::vector<std::unique_ptr<std::byte[]>> _slabs;
+    std::vector<void*> _free;
+};
+
+size_t StepsFor(size_t bytes)
+{
+    return (bytes + kSizeStep - 1) / kSizeStep;
 }
 
-std::vector<void*>& FreeBlocks(size_t bytes)
+BlockPool& PoolFor(size_t bytes)
 {
     // Never freed: a routine held by a static may be given back after any static pool has gone.
-    static auto& bySize = *new std::vector<std::vector<void*>>();
-    const size_t size = RoundedUp(bytes) / kSizeStep;
-    if (size >= bySize.size())
-        bySize.resize(size + 1);
-    return bySize[size];
+    static auto& pools = *new std::vector<BlockPool>();
+    if (StepsFor(bytes) >= pools.size())
+        pools.resize(StepsFor(bytes) + 1);
+    return pools[StepsFor(bytes)];
 }
 
 } // namespace
 
 void* Pooled::operator new(size_t bytes)
 {
-    std::vector<void*>& blocks = FreeBlocks(bytes);
-    if (blocks.empty())
-        return ::operator new(RoundedUp(bytes));
-    void* block = blocks.back();
-    blocks.pop_back();
+    void* block = PoolFor(bytes).Take(StepsFor(bytes) * kSizeStep);
     ASAN_UNPOISON_MEMORY_REGION(block, bytes);
     return block;
 }
 
 void Pooled::operator delete(void* block, size_t bytes)
 {
-    // So that the sanitizer still sees a routine that runs on after it was freed.
+    // So that the sanitizer still sees whoever uses a block after it was given back.
     ASAN_POISON_MEMORY_REGION(block, bytes);
-    FreeBlocks(bytes).push_back(block);
+    PoolFor(bytes).GiveBack(block);
 }
 
 } // namespace Engine

@@ -10,7 +10,7 @@ namespace
 /// Metres; about the size of a pad.
 constexpr float kCellSize = 3;
 /// Cells grow instead when the areas lie far apart.
-constexpr float kMostCellsEachWay = 128;
+constexpr float kMostCellsEachWay = 256;
 
 } // namespace
 

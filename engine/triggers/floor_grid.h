@@ -9,6 +9,11 @@
 namespace Engine
 {
 
+inline Vec2 OnFloor(Vec3 point)
+{
+    return {point.x, point.z};
+}
+
 /// Tells quickly which of many rectangles on the floor may hold a point.
 class FloorGrid
 {

@@ -60,31 +60,41 @@ void TriggerSystem::PlaceTriggers()
     _triggerOfArea.clear();
     _triggers.ForEach([this](BoxTrigger& trigger) {
         const Bounds bounds = trigger._placed.Around();
-        _areas.push_back(
-            {Vec2(bounds.min.x, bounds.min.z) - _widestWalker, Vec2(bounds.max.x, bounds.max.z) + _widestWalker});
+        _areas.push_back({OnFloor(bounds.min) - _widestWalker, OnFloor(bounds.max) + _widestWalker});
         _triggerOfArea.push_back(&trigger);
     });
     _grid.Build(_areas);
 }
 
+// Most walkers are near no trigger. Sifting them out without a branch keeps the processor's pipeline full.
+std::span<CapsuleCollider* const> TriggerSystem::WalkersNearTriggers()
+{
+    _nearWalkers.resize(_walkers.Count());
+    size_t count = 0;
+    float widest = _widestWalker;
+    _walkers.ForEach([&](CapsuleCollider& walker) {
+        widest = std::max(widest, walker.radius);
+        _nearWalkers[count] = &walker;
+        count += _grid.Near(OnFloor(walker.Transform().Position())).empty() ? 0 : 1;
+    });
+    _isGridStale = std::exchange(_widestWalker, widest) != widest;
+    return {_nearWalkers.data(), count};
+}
+
 void TriggerSystem::FindContacts()
 {
     _contacts.clear();
-    _walkers.ForEach([this](CapsuleCollider& walker) {
-        if (walker.radius > _widestWalker)
+    for (CapsuleCollider* walker : WalkersNearTriggers())
+    {
+        const Vec3 foot = walker->Transform().Position();
+        for (const uint32_t area : _grid.Near(OnFloor(foot)))
         {
-            _widestWalker = walker.radius;
-            _isGridStale = true;
+            BoxTrigger* trigger = _triggerOfArea[area];
+            if (_areas[area].Contains(OnFloor(foot)) && &trigger->Owner() != &walker->Owner() &&
+                trigger->_placed.TouchesCapsule(foot, walker->radius, walker->height))
+                _contacts.push_back({walker->_turn, trigger->_turn, walker, trigger});
         }
-        const Vec3 foot = walker.Transform().Position();
-        for (const uint32_t area : _grid.Near({foot.x, foot.z}))
-        {
-            BoxTrigger& trigger = *_triggerOfArea[area];
-            if (_areas[area].Contains({foot.x, foot.z}) && &trigger.Owner() != &walker.Owner() &&
-                trigger._placed.TouchesCapsule(foot, walker.radius, walker.height))
-                _contacts.push_back({walker._turn, trigger._turn, Ref<Collider>(walker), Ref<Collider>(trigger)});
-        }
-    });
+    }
 }
 
 void TriggerSystem::ReportMissing(const std::vector<Contact>& these, const std::vector<Contact>& others, Report report)

@@ -38,6 +38,7 @@ private:
     using Report = void (Component::*)(Object&);
 
     void PlaceTriggers();
+    std::span<CapsuleCollider* const> WalkersNearTriggers();
     void FindContacts();
     /// Reports the contacts of `these` that `others` lacks.
     static void ReportMissing(const std::vector<Contact>& these, const std::vector<Contact>& others, Report report);
@@ -51,6 +52,7 @@ private:
     FloorGrid _grid;
     std::vector<Rect> _areas;
     std::vector<BoxTrigger*> _triggerOfArea;
+    std::vector<CapsuleCollider*> _nearWalkers;
     float _widestWalker = 0;
     bool _isGridStale = false;
 

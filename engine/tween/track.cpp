@@ -45,7 +45,8 @@ float Track::ProgressAt(double seconds) const
     const double turns = seconds / _duration;
     const auto whole = static_cast<int64_t>(turns);
     const auto share = static_cast<float>(turns - static_cast<double>(whole));
-    return _loop == Loop::BackAndForth && whole % 2 == 1 ? 1 - share : share;
+    const auto isOnTheWayBack = static_cast<float>(_loop == Loop::BackAndForth ? whole % 2 : 0);
+    return std::abs(isOnTheWayBack - share);
 }
 
 // The target no longer counts as tweening when the callback runs.

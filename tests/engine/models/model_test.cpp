@@ -101,12 +101,14 @@ TEST_F(ModelTest, PrimitivesAreClosedFaceOutwardsAndHaveTheirVolume)
         {R"("torus": [2, 1], "arc": 180)", 2 * kPi * kPi},
         {R"("lathe": [[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]], "round": 0.1)", 5 * kPi},
         {R"("outline": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0], [1, 0]], "depth": 1, "bevel": 0.05)", 3},
-        {R"("outline": [[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]], "depth": 1, "round": 0.1, "bevel": 0.1)", 2.96f},
+        {R"("outline": [[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]], "depth": 1, "round": 0.1, "bevel": 0.1)",
+         2.96f},
     };
     for (const auto& [shape, volume] : shapes)
     {
         SCOPED_TRACE(shape);
-        const Survey survey(Build(R"({"color": "#FFF", "at": [9, 0, 0], "turn": [10, 20, 30], "mirror": "X", )" + shape + "}"));
+        const Survey survey(
+            Build(R"({"color": "#FFF", "at": [9, 0, 0], "turn": [10, 20, 30], "mirror": "X", )" + shape + "}"));
         EXPECT_TRUE(survey.IsClosed());
         EXPECT_NEAR(survey.volume / 2, volume, volume * 0.04f);
         EXPECT_GT(survey.worstNormal, 0.5f);
