@@ -1,3 +1,4 @@
+#include "engine/animation/animation_system.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_reader.h"
@@ -65,6 +66,13 @@ TEST_F(ShippedArtTest, WhatComesInCrowdsStaysWithinItsTriangles)
     EXPECT_LE(TrianglesOf(*Resources::Load<Model>("goods/cup")), 220);
     for (const std::string& name : NamesIn("templates", "people"))
         EXPECT_LE(TrianglesOf(*SceneReader::FindTemplate(name)), 2700) << name;
+}
+
+TEST_F(ShippedArtTest, TheShowroomPlaysWithoutErrors)
+{
+    LoadScene(Resources::ReadFile("scenes/showroom.json"));
+    RunFor(1);
+    EXPECT_GT(AnimationSystem::MovingCount(), 0);
 }
 
 } // namespace
