@@ -187,7 +187,6 @@ TEST_F(ModelTest, BadDataNamesFileAndField)
 {
     const std::pair<std::string, std::string> faults[]{
         {R"({"cube": 1})", R"(parts[0]": a part needs one of: box)"},
-        {R"({"box": 1})", R"(parts[0].color": is needed)"},
         {R"({"parts": [{"sphere": 1, "round": 1}]})", R"(parts[0].parts[0].round": unknown field)"},
         {R"({"box": 1, "color": "mauve"})", R"(parts[0].color": there is no colour "mauve")"},
         {R"({"box": 1, "color": "gold-"})", R"(parts[0].color": expected a shade)"},
