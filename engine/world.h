@@ -62,6 +62,7 @@ public:
 
     /// Runs the quit callbacks, once, and waits until what they saved is stored.
     void Quit();
+    bool HasQuit() const { return _hasQuit; }
 
 private:
     struct Systems;
