@@ -9,6 +9,8 @@
 #include "engine/models/paint.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/component_types.h"
+#include "engine/sound/sound_listener.h"
+#include "engine/sound/sound_source.h"
 #include "engine/triggers/box_trigger.h"
 #include "engine/triggers/capsule_collider.h"
 
@@ -21,6 +23,7 @@ void AddEngineComponents(ComponentTypes& types)
     types.Add<Camera, ModelRenderer, ParticleEmitter, Sun, WorldGraphic>();
     types.Add<BoxTrigger, CapsuleCollider>();
     types.Add<Animator, ClipPlayer, Paint>();
+    types.Add<SoundListener, SoundSource>();
 }
 
 } // namespace Engine

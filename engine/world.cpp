@@ -15,6 +15,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene.h"
+#include "engine/sound/sound_system.h"
 #include "engine/triggers/trigger_system.h"
 #include "engine/tween/tween_runner.h"
 
@@ -30,6 +31,7 @@ struct World::Systems
           prefs(setup.prefsStore),
           screen(setup.screenSize),
           resources(std::move(setup.assetFolders)),
+          sound(setup.sound),
           sceneReader(std::move(setup.componentTypes)),
           graphics(setup.renderer),
           particles(setup.seed)
@@ -46,6 +48,7 @@ struct World::Systems
     Screen screen;
     Input input;
     Resources resources;
+    SoundSystem sound;
     SceneReader sceneReader;
     RoutineScheduler routines;
     Graphics graphics;
@@ -81,6 +84,7 @@ void World::BeginFrame(float realSeconds)
 {
     Systems& systems = *_systems;
     systems.time.BeginFrame(realSeconds);
+    systems.sound.Advance(realSeconds);
     Log::DeliverQueued();
     systems.input.BeginFrame();
 
@@ -97,6 +101,7 @@ void World::BeginFrame(float realSeconds)
     systems.particles.Update();
 
     systems.scene.RunLateUpdates();
+    systems.sound.Mix();
 }
 
 DrawStats World::Draw(Renderer& renderer)
@@ -129,8 +134,10 @@ void World::SetFocus(bool hasFocus)
 
 void World::SetPaused(bool isPaused)
 {
-    if (std::exchange(_isPaused, isPaused) != isPaused)
-        _systems->scene.SendPause(isPaused);
+    if (std::exchange(_isPaused, isPaused) == isPaused)
+        return;
+    _systems->sound.SetSuspended(isPaused);
+    _systems->scene.SendPause(isPaused);
 }
 
 void World::Quit()

@@ -14,6 +14,7 @@ namespace Engine
 
 class Haptics;
 class PrefsStore;
+class SoundOutput;
 class WallClock;
 
 /// All that a world is handed from outside. The same setup and input give the same game, bit for bit.
@@ -25,6 +26,7 @@ struct WorldSetup
     PrefsStore* prefsStore = nullptr;
     /// For the pictures that the game itself takes (see `Graphics`).
     Renderer* renderer = nullptr;
+    SoundOutput* sound = nullptr;
 
     DeviceFacts facts;
     Int2 screenSize{720, 1280};
@@ -60,6 +62,7 @@ public:
 
     /// Runs the quit callbacks, once, and waits until what they saved is stored.
     void Quit();
+    bool HasQuit() const { return _hasQuit; }
 
 private:
     struct Systems;
