@@ -8,6 +8,7 @@
 #include "engine/graphics/sun.h"
 #include "engine/graphics/world_graphic.h"
 #include "engine/input/flat_collider.h"
+#include "engine/models/paint.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/component_types.h"
 #include "engine/sound/sound_listener.h"
@@ -21,11 +22,11 @@ namespace Engine
 void AddEngineComponents(ComponentTypes& types)
 {
     types.Add<Component>();
+    types.Add<Animator, ClipPlayer>();
+    types.Add<BoxTrigger, CapsuleCollider, FlatCollider>();
+    types.Add<Camera, ModelRenderer, Paint, ParticleEmitter, Sun, WorldGraphic>();
     types.Add<SoundListener, SoundSource>();
     AddCanvasComponents(types);
-    types.Add<Camera, ModelRenderer, ParticleEmitter, Sun, WorldGraphic>();
-    types.Add<BoxTrigger, CapsuleCollider, FlatCollider>();
-    types.Add<Animator, ClipPlayer>();
 }
 
 } // namespace Engine

@@ -31,6 +31,7 @@ private:
         bool isMirrored = false;
         /// Around those that are visible.
         Bounds bounds;
+        bool isSmall = true;
         std::vector<MeshInstance> shadowOnly;
         std::vector<MeshInstance> visible;
         std::vector<MeshInstance> faded;
