@@ -7,6 +7,7 @@
 #include <ft2build.h>
 #include <stb_truetype.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
 #include FT_OUTLINE_H
 
 namespace Engine
@@ -44,9 +45,10 @@ public:
 
     uint32_t IndexOf(char32_t character) const { return FT_Get_Char_Index(_face, character); }
 
-    float Advance(uint32_t index)
+    float Advance(uint32_t index) const
     {
-        return FT_Load_Glyph(_face, index, FT_LOAD_NO_SCALE) == 0 ? InEms(_face->glyph->advance.x) : 0;
+        FT_Fixed advance = 0;
+        return FT_Get_Advance(_face, index, FT_LOAD_NO_SCALE, &advance) == 0 ? InEms(advance) : 0;
     }
 
     float Kerning(uint32_t left, uint32_t right) const

@@ -121,6 +121,23 @@ TEST_F(ControlsTest, AScrollPositionSetBeforeTheFirstShowingHolds)
     EXPECT_THAT(RectOf(Below(kOffers, "Cards")).Centre(), IsNear(RectOf(kOffers).Centre(), 0.01f));
 }
 
+TEST_F(ControlsTest, AHeldButtonLooksSmallerButKeepsItsEdge)
+{
+    LoadCanvas(R"({"name": "Button", "components": {"CanvasRect": {"size": 200}, "CanvasImage": {}, "Button": {}}})");
+    Time::SetScale(0);
+    int clicks = 0;
+    At<Button>("Ui/Button").Clicked.Subscribe(listener, [&] { ++clicks; });
+    const Vec2 corner = RectOf("Ui/Button").min;
+
+    Press(corner + 1.0f);
+    RunFor(0.2f);
+    EXPECT_THAT(Paint().Vertices()[0].position, IsNear(corner + 6.0f, 0.01f));
+    Release(corner + 1.0f);
+    RunFor(0.2f);
+    EXPECT_THAT(Paint().Vertices()[0].position, IsNear(corner));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ControlsTest, AFullScreenIsFewDrawCallsAndAllocatesNothing)
 {
     const auto play = [&] {
