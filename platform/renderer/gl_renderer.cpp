@@ -54,8 +54,9 @@ public:
         _meshes.Prepare(list);
         _flats.Prepare(list);
         DrawShadows(list);
-        DrawWorld(list);
-        Resolve(list.size, framebuffer);
+        const SceneTarget& scene = Sized(_scene, list.size, kSamples);
+        DrawWorld(list, scene);
+        Resolve(scene, framebuffer);
         DrawOverlays(list);
         return _stats;
     }
@@ -102,9 +103,9 @@ private:
         _stats.shadowTriangles = _stats.triangles;
     }
 
-    void DrawWorld(const DrawList& list)
+    void DrawWorld(const DrawList& list, const SceneTarget& scene)
     {
-        glBindFramebuffer(GL_FRAMEBUFFER, Sized(_scene, list.size, kSamples).framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, scene.framebuffer);
         glViewport(0, 0, list.size.x, list.size.y);
         glClearColor(list.background.r, list.background.g, list.background.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -125,10 +126,11 @@ private:
     }
 
     /// Samples can be averaged only into a target of the same format, which a window may not have.
-    void Resolve(Int2 size, GLuint framebuffer)
+    void Resolve(const SceneTarget& scene, GLuint framebuffer)
     {
+        const Int2 size = scene.size;
         const ColorTarget& resolved = Sized(_resolved, size);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _scene->framebuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.framebuffer);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 

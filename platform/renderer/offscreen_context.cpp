@@ -29,6 +29,7 @@ OffscreenContext::~OffscreenContext()
     Release();
 }
 
+// The display stays initialised: it belongs to the whole process, and a driver that is unloaded leaks its globals.
 void OffscreenContext::Release()
 {
     if (_context)
@@ -36,8 +37,6 @@ void OffscreenContext::Release()
         eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(_display, _context);
     }
-    if (_display)
-        eglTerminate(_display);
     eglReleaseThread();
 }
 
