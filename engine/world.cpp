@@ -10,6 +10,7 @@
 #include "engine/device/screen.h"
 #include "engine/engine_components.h"
 #include "engine/input/input.h"
+#include "engine/navigation/navigation.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene.h"
 
@@ -38,6 +39,7 @@ struct World::Systems
     Resources resources;
     SceneReader sceneReader;
     RoutineScheduler routines;
+    Navigation navigation;
 
     /// Last, and so the first to go: components use the other systems as they are destroyed.
     Scene scene;
@@ -76,6 +78,7 @@ void World::BeginFrame(float realSeconds)
     }
     systems.scene.RunUpdates();
     systems.routines.ResumeDue();
+    systems.navigation.Step(Time::Delta());
 
     systems.scene.RunLateUpdates();
 }
