@@ -6,6 +6,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
+#include "engine/device/files.h"
+#include "engine/device/http.h"
 #include "engine/device/prefs.h"
 #include "engine/device/screen.h"
 #include "engine/engine_components.h"
@@ -24,6 +26,8 @@ struct World::Systems
           random(setup.seed),
           device(std::move(setup.facts), setup.haptics),
           prefs(setup.prefsStore),
+          files(setup.fileStore),
+          http(setup.httpClient),
           screen(setup.screenSize),
           resources(std::move(setup.assetFolders)),
           sceneReader(std::move(setup.componentTypes))
@@ -34,6 +38,8 @@ struct World::Systems
     Random random;
     Device device;
     Prefs prefs;
+    Files files;
+    Http http;
     Screen screen;
     Input input;
     Resources resources;

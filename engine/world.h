@@ -11,7 +11,9 @@
 namespace Engine
 {
 
+class FileStore;
 class Haptics;
+class HttpClient;
 class PrefsStore;
 class WallClock;
 
@@ -22,6 +24,8 @@ struct WorldSetup
     const WallClock& clock;
     Haptics* haptics = nullptr;
     PrefsStore* prefsStore = nullptr;
+    FileStore* fileStore = nullptr;
+    HttpClient* httpClient = nullptr;
 
     DeviceFacts facts;
     Int2 screenSize{720, 1280};
