@@ -1,10 +1,18 @@
 #include "engine/engine_components.h"
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/model_renderer.h"
+#include "engine/graphics/sun.h"
+#include "engine/graphics/world_graphic.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_floor.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/scene/component_types.h"
+#include "engine/sound/sound_listener.h"
+#include "engine/sound/sound_source.h"
+#include "engine/triggers/box_trigger.h"
+#include "engine/triggers/capsule_collider.h"
 
 namespace Engine
 {
@@ -13,6 +21,9 @@ void AddEngineComponents(ComponentTypes& types)
 {
     types.Add<Component>();
     types.Add<NavAgent, NavFloor, NavObstacle, NavSurface>();
+    types.Add<Camera, ModelRenderer, Sun, WorldGraphic>();
+    types.Add<BoxTrigger, CapsuleCollider>();
+    types.Add<SoundListener, SoundSource>();
 }
 
 } // namespace Engine

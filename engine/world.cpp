@@ -11,10 +11,14 @@
 #include "engine/device/prefs.h"
 #include "engine/device/screen.h"
 #include "engine/engine_components.h"
+#include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene.h"
+#include "engine/sound/sound_system.h"
+#include "engine/triggers/trigger_system.h"
+#include "engine/tween/tween_runner.h"
 
 namespace Engine
 {
@@ -30,10 +34,14 @@ struct World::Systems
           http(setup.httpClient),
           screen(setup.screenSize),
           resources(std::move(setup.assetFolders)),
-          sceneReader(std::move(setup.componentTypes))
+          sound(setup.sound),
+          sceneReader(std::move(setup.componentTypes)),
+          graphics(setup.renderer)
     {
+        scene.Freeing.Subscribe(lifetime, [this](const Referent& target) { tweens.Forget(target); });
     }
 
+    Referent lifetime;
     Time time;
     Random random;
     Device device;
@@ -43,9 +51,13 @@ struct World::Systems
     Screen screen;
     Input input;
     Resources resources;
+    SoundSystem sound;
     SceneReader sceneReader;
     RoutineScheduler routines;
     Navigation navigation;
+    Graphics graphics;
+    TweenRunner tweens;
+    TriggerSystem triggers;
 
     /// Last, and so the first to go: components use the other systems as they are destroyed.
     Scene scene;
@@ -74,19 +86,33 @@ void World::BeginFrame(float realSeconds)
 {
     Systems& systems = *_systems;
     systems.time.BeginFrame(realSeconds);
+    systems.sound.Advance(realSeconds);
     Log::DeliverQueued();
     systems.input.BeginFrame();
 
     systems.scene.RunStarts();
     while (systems.time.TakeFixedStep())
     {
+        systems.triggers.Step();
         systems.routines.ResumeAfterFixedStep();
     }
     systems.scene.RunUpdates();
+    systems.tweens.Update();
     systems.routines.ResumeDue();
     systems.navigation.Step(Time::Delta());
 
     systems.scene.RunLateUpdates();
+    systems.sound.Mix();
+}
+
+DrawStats World::Draw(Renderer& renderer)
+{
+    return renderer.Draw(_systems->graphics.ListScreen());
+}
+
+Image World::DrawToImage(Renderer& renderer)
+{
+    return renderer.DrawToImage(_systems->graphics.ListScreen());
 }
 
 void World::EndFrame()
@@ -109,8 +135,10 @@ void World::SetFocus(bool hasFocus)
 
 void World::SetPaused(bool isPaused)
 {
-    if (std::exchange(_isPaused, isPaused) != isPaused)
-        _systems->scene.SendPause(isPaused);
+    if (std::exchange(_isPaused, isPaused) == isPaused)
+        return;
+    _systems->sound.SetSuspended(isPaused);
+    _systems->scene.SendPause(isPaused);
 }
 
 void World::Quit()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device/device_facts.h"
+#include "engine/device/renderer.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component_types.h"
 
@@ -15,6 +16,7 @@ class FileStore;
 class Haptics;
 class HttpClient;
 class PrefsStore;
+class SoundOutput;
 class WallClock;
 
 /// All that a world is handed from outside. The same setup and input give the same game, bit for bit.
@@ -26,6 +28,9 @@ struct WorldSetup
     PrefsStore* prefsStore = nullptr;
     FileStore* fileStore = nullptr;
     HttpClient* httpClient = nullptr;
+    /// For the pictures that the game itself takes (see `Graphics`).
+    Renderer* renderer = nullptr;
+    SoundOutput* sound = nullptr;
 
     DeviceFacts facts;
     Int2 screenSize{720, 1280};
@@ -51,12 +56,17 @@ public:
     void BeginFrame(float realSeconds);
     void EndFrame();
 
+    /// The main camera's view, if there is one, and the interface over it. Drawing changes nothing in the game.
+    DrawStats Draw(Renderer& renderer);
+    Image DrawToImage(Renderer& renderer);
+
     /// Telling the world what it already knows does nothing.
     void SetFocus(bool hasFocus);
     void SetPaused(bool isPaused);
 
     /// Runs the quit callbacks, once, and waits until what they saved is stored.
     void Quit();
+    bool HasQuit() const { return _hasQuit; }
 
 private:
     struct Systems;

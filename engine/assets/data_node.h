@@ -46,6 +46,8 @@ public:
     const std::string& AsText() const;
 
     std::vector<DataNode> Items() const;
+    /// The items of a list, or else this value alone.
+    std::vector<DataNode> OneOrMany() const { return IsList() ? Items() : std::vector{*this}; }
     /// The members of a record in file order, each with its `Key`.
     std::vector<DataNode> Members() const;
     std::optional<DataNode> Find(std::string_view key) const;

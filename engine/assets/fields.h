@@ -101,6 +101,14 @@ void ReadValue(const DataNode& node, Vec3& value);
 void ReadValue(const DataNode& node, Vec4& value);
 void ReadValue(const DataNode& node, Color& value);
 
+/// A field that is kept as it stands in the file, to be followed later.
+struct Unread
+{
+    std::optional<DataNode> node;
+
+    friend void ReadValue(const DataNode& given, Unread& value) { value.node = given; }
+};
+
 int ReadEnum(const DataNode& node, std::string_view name, std::span<const std::string_view> names);
 
 template <class Enum>

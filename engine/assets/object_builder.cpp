@@ -14,14 +14,6 @@ namespace Engine
 namespace
 {
 
-/// A part of a description that is kept to be followed later.
-struct Unread
-{
-    std::optional<DataNode> node;
-
-    friend void ReadValue(const DataNode& given, Unread& value) { value.node = given; }
-};
-
 /// What may be said of an object. What is left out stays as the template has it.
 struct Description
 {

@@ -29,7 +29,7 @@ public:
 private:
     struct UnreadFields
     {
-        Component* component;
+        Component* component = nullptr;
         DataNode fields;
     };
 

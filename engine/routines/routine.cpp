@@ -2,7 +2,6 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/time.h"
-#include "engine/routines/frame_pool.h"
 #include "engine/scene/component.h"
 
 namespace Engine
@@ -40,16 +39,6 @@ std::suspend_always RoutineState::await_transform(Routine inner)
     if (!_isStopped)
         _owner->StartRoutine(_inner, std::move(inner));
     return await_transform(_inner);
-}
-
-void* RoutineState::operator new(size_t bytes)
-{
-    return FramePool::Take(bytes);
-}
-
-void RoutineState::operator delete(void* frame, size_t bytes)
-{
-    FramePool::GiveBack(frame, bytes);
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept

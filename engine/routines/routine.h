@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/pooled.h"
 #include "engine/core/ref.h"
 #include "engine/routines/waits.h"
 
@@ -27,7 +28,7 @@ struct RoutineName
 };
 
 /// What the engine knows of one routine; it lives in the coroutine's frame.
-class RoutineState final : public Referent
+class RoutineState final : public Referent, public Pooled
 {
 public:
     // The names below are those that the language asks of a coroutine's promise.
@@ -60,9 +61,6 @@ public:
     {
         return {{}, wait};
     }
-
-    static void* operator new(size_t bytes);
-    static void operator delete(void* frame, size_t bytes);
 
 private:
     friend class RoutineScheduler;

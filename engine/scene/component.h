@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/guard.h"
+#include "engine/core/pooled.h"
 #include "engine/core/roster.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/object.h"
@@ -12,7 +13,7 @@ class FieldList;
 
 /// The base of all behaviour in the scene. A constructor only sets defaults: the owner and the scene data arrive
 /// after it, and before any callback.
-class Component : public Referent
+class Component : public Referent, public Pooled
 {
 public:
     Object& Owner() const { return *_owner; }

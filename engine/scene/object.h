@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/pooled.h"
 #include "engine/core/ref.h"
 #include "engine/scene/transform.h"
 
@@ -30,7 +31,7 @@ enum class Keep
 };
 
 /// A thing in the scene: a transform with a name, an active flag and components. Only the scene owns one.
-class Object final : public Transform
+class Object final : public Transform, public Pooled
 {
 public:
     /// Walks the children in order. Do not re-parent the one at hand; collect `Ref`s first for that.

@@ -1,0 +1,19 @@
+#include "app/installation.h"
+
+#include "platform/system/build_facts.h"
+#include "platform/system/machine.h"
+
+Installation::Installation(const std::filesystem::path& dataFolder, std::filesystem::path assets)
+    : _assets(std::move(assets)),
+      _store(dataFolder)
+{
+}
+
+Engine::WorldSetup Installation::Setup(const Engine::WallClock& clock)
+{
+    Engine::WorldSetup setup{.clock = clock};
+    setup.prefsStore = &_store;
+    setup.facts = Platform::FactsOfThisMachine();
+    setup.assetFolders = {_assets, Platform::BuildFacts::BuiltAssets()};
+    return setup;
+}

@@ -1,0 +1,97 @@
+#include "app/installation.h"
+#include "engine/device/screen.h"
+#include "platform/renderer/gl_renderer.h"
+#include "platform/sound/sound_card.h"
+#include "platform/system/build_facts.h"
+#include "platform/system/machine.h"
+#include "platform/system/quit_signal.h"
+#include "platform/system/system_clock.h"
+#include "platform/window/frame_pacer.h"
+#include "platform/window/vibrator.h"
+#include "platform/window/window.h"
+#include "platform/window/window_events.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <random>
+
+namespace
+{
+
+using namespace Platform;
+
+/// Enough to notice in time that the window is back.
+constexpr int kUnseenFrameRate = 10;
+
+void RunFrames(Engine::World& world, Window& window, Engine::Renderer& renderer)
+{
+    FramePacer pacer;
+    while (!QuitSignal::HasCome())
+    {
+        const float seconds =
+            pacer.WaitForFrame(window.CanBeSeen() ? Engine::Screen::TargetFrameRate() : kUnseenFrameRate);
+        if (!DeliverEvents(window, world))
+            return;
+        world.BeginFrame(seconds);
+        if (window.CanBeSeen())
+        {
+            world.Draw(renderer);
+            window.Present();
+        }
+        world.EndFrame();
+    }
+}
+
+void Play(const std::filesystem::path& dataFolder)
+{
+    QuitSignal::Catch();
+    Window window("Tablehop");
+    GlRenderer renderer(GlRenderer::Output::Window);
+    const auto soundCard = OpenSoundCard();
+    const auto vibrator = OpenVibrator();
+    const SystemClock clock;
+    Installation installation(dataFolder, BuildFacts::Assets());
+
+    Engine::WorldSetup setup = installation.Setup(clock);
+    setup.renderer = &renderer;
+    setup.sound = soundCard.get();
+    setup.haptics = vibrator.get();
+    setup.screenSize = window.SizeInPixels();
+    setup.seed = std::random_device()();
+
+    Engine::World world(std::move(setup));
+    world.Start();
+    try
+    {
+        RunFrames(world, window, renderer);
+    }
+    catch (...)
+    {
+        // Losing the screen is no reason to lose the progress.
+        world.Quit();
+        throw;
+    }
+    world.Quit();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try
+{
+    CLI::App options("Tablehop: carry coffee, collect the money and build up your cafes.", "tablehop");
+    std::string dataFolder;
+    options.add_option("--data-dir", dataFolder, "Where the game is saved; $XDG_DATA_HOME/tablehop by default")
+        ->type_name("DIR");
+    options.set_version_flag("--version", "Tablehop " + std::string(BuildFacts::Version()));
+    CLI11_PARSE(options, argc, argv);
+
+    Play(dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path(dataFolder));
+    return EXIT_SUCCESS;
+}
+catch (const std::exception& error)
+{
+    std::cerr << "tablehop: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,127 @@
+#include "engine/triggers/trigger_system.h"
+
+namespace Engine
+{
+
+void TriggerSystem::Add(CapsuleCollider& walker)
+{
+    _walkers.Join(walker, walker._seat);
+    walker._turn = ++_lastTurn;
+}
+
+void TriggerSystem::Remove(CapsuleCollider& walker)
+{
+    _walkers.Leave(walker._seat);
+    walker._turn = 0;
+}
+
+void TriggerSystem::Add(BoxTrigger& trigger)
+{
+    _triggers.Join(trigger, trigger._seat);
+    trigger._turn = ++_lastTurn;
+    _isGridStale = true;
+}
+
+void TriggerSystem::Remove(BoxTrigger& trigger)
+{
+    _triggers.Leave(trigger._seat);
+    trigger._turn = 0;
+    _isGridStale = true;
+}
+
+void TriggerSystem::Step()
+{
+    std::swap(_contacts, _earlierContacts);
+    // A walker wider than any before turns up only while contacts are sought; the search is then repeated.
+    do
+    {
+        PlaceTriggers();
+        FindContacts();
+    } while (_isGridStale);
+
+    // Exits come first, so that the pad which a walker leaves lets go before the next one takes hold.
+    ReportMissing(_earlierContacts, _contacts, &Component::OnTriggerExit);
+    ReportMissing(_contacts, _earlierContacts, &Component::OnTriggerEnter);
+}
+
+void TriggerSystem::PlaceTriggers()
+{
+    _triggers.ForEach([this](BoxTrigger& trigger) {
+        const uint32_t version = trigger.Transform().PoseVersion();
+        if (std::exchange(trigger._placedVersion, version) == version)
+            return;
+        trigger._placed = trigger.WorldBox();
+        _isGridStale = true;
+    });
+    if (!std::exchange(_isGridStale, false))
+        return;
+
+    _areas.clear();
+    _triggerOfArea.clear();
+    _triggers.ForEach([this](BoxTrigger& trigger) {
+        const Bounds bounds = trigger._placed.Around();
+        _areas.push_back({OnFloor(bounds.min) - _widestWalker, OnFloor(bounds.max) + _widestWalker});
+        _triggerOfArea.push_back(&trigger);
+    });
+    _grid.Build(_areas);
+}
+
+// Most walkers are near no trigger. Sifting them out without a branch keeps the processor's pipeline full.
+std::span<CapsuleCollider* const> TriggerSystem::WalkersNearTriggers()
+{
+    _nearWalkers.resize(_walkers.Count());
+    size_t count = 0;
+    float widest = _widestWalker;
+    _walkers.ForEach([&](CapsuleCollider& walker) {
+        widest = std::max(widest, walker.radius);
+        _nearWalkers[count] = &walker;
+        count += _grid.Near(OnFloor(walker.Transform().Position())).empty() ? 0 : 1;
+    });
+    _isGridStale = std::exchange(_widestWalker, widest) != widest;
+    return {_nearWalkers.data(), count};
+}
+
+void TriggerSystem::FindContacts()
+{
+    _contacts.clear();
+    for (CapsuleCollider* walker : WalkersNearTriggers())
+    {
+        const Vec3 foot = walker->Transform().Position();
+        for (const uint32_t area : _grid.Near(OnFloor(foot)))
+        {
+            BoxTrigger* trigger = _triggerOfArea[area];
+            if (_areas[area].Contains(OnFloor(foot)) && &trigger->Owner() != &walker->Owner() &&
+                trigger->_placed.TouchesCapsule(foot, walker->radius, walker->height))
+                _contacts.push_back({walker->_turn, trigger->_turn, walker, trigger});
+        }
+    }
+}
+
+void TriggerSystem::ReportMissing(const std::vector<Contact>& these, const std::vector<Contact>& others, Report report)
+{
+    auto other = others.begin();
+    for (const Contact& contact : these)
+    {
+        while (other != others.end() && *other < contact)
+            ++other;
+        if (other != others.end() && !(contact < *other))
+            continue;
+
+        // Either side may have been switched off, even by the report just before this one.
+        const Collider* walker = contact.walker.Get();
+        const Collider* trigger = contact.trigger.Get();
+        if (!walker || !trigger || walker->_turn != contact.walkerTurn || trigger->_turn != contact.triggerTurn)
+            continue;
+        Tell(trigger->Owner(), walker->Owner(), report);
+        Tell(walker->Owner(), trigger->Owner(), report);
+    }
+}
+
+void TriggerSystem::Tell(Object& object, Object& other, Report report)
+{
+    for (size_t i = 0; i < object.Components().size(); ++i) // NOLINT(modernize-loop-convert): it may grow
+        if (Component& component = *object.Components()[i]; component.IsLive())
+            component.Call(report, other);
+}
+
+} // namespace Engine

@@ -1,0 +1,58 @@
+#include "tests/programs/driver.h"
+
+#include <gmock/gmock.h>
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+namespace
+{
+
+class DriveTest : public testing::Test
+{
+protected:
+    std::filesystem::path Data() const { return folder.Path() / "data"; }
+
+    TempFolder folder;
+};
+
+TEST_F(DriveTest, ABadCommandIsAnsweredAndChangesNothing)
+{
+    Driver game(Data(), {"--fps", "24"});
+    const json before = game.Do("wait 2");
+    EXPECT_EQ(before["time"], 2.0);
+    for (const char* command : {"dance", "wait", "wait -1", "wait nan", "wait 1 2", "tap 1 x", "move 1 1", "draw maybe",
+                                "find Nothing", "shot", "shot /no/such/folder/a.png", "\xFF"})
+        EXPECT_THAT(game.Ask(command).value("error", ""), testing::Not(testing::IsEmpty())) << command;
+    EXPECT_EQ(game.Do("state"), before);
+    EXPECT_EQ(game.Do("stats")["frames"], 48);
+    game.Do("quit");
+    EXPECT_EQ(game.Wait(), 0);
+}
+
+TEST_F(DriveTest, TheStoreKeepsItsValuesAndTheirTypesOverARestart)
+{
+    const std::string values = R"({"Money":7,"name":"라떼","on":true,"rate":2.0})";
+    folder.Write("prefs.json", values);
+    EXPECT_EQ(Driver(Data(), {"--prefs", folder.Path() / "prefs.json"}).Wait(), 0);
+    EXPECT_EQ(Driver(Data()).Do("prefs")["prefs"].dump(), values);
+}
+
+TEST_F(DriveTest, BadSceneDataIsOneLineAndAFailure)
+{
+    folder.Write("assets/scenes/index.json", R"(["cafe"])");
+    folder.Write("assets/scenes/cafe.json", R"([{"name": "Pad", "components": {"BoxTrigger": {"size": "big"}}}])");
+    Driver game(Data(), {"--assets", folder.Path() / "assets"});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_EQ(game.Errors(), "tablehop-drive: scenes/cafe.json, object \"/Pad\", field \"components.BoxTrigger.size\": "
+                             "expected a list, found \"big\"\n");
+}
+
+TEST_F(DriveTest, BadOptionsAreRefused)
+{
+    for (const char* option :
+         {"--now=2027-02-30T12:00:00", "--now=2027-03-01", "--size=0x5", "--size=720", "--language=Elvish", "--fps=0"})
+        EXPECT_GT(Driver(Data(), {option}).Wait(), 0) << option;
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "tools/measure/allocation_count.h"
