@@ -1,13 +1,19 @@
 #include "engine/engine_components.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/canvas/canvas_components.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/model_renderer.h"
 #include "engine/graphics/sun.h"
 #include "engine/graphics/world_graphic.h"
+#include "engine/input/flat_collider.h"
+#include "engine/models/paint.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_floor.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/nav_surface.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/scene/component_types.h"
 #include "engine/sound/sound_listener.h"
 #include "engine/sound/sound_source.h"
@@ -21,9 +27,11 @@ void AddEngineComponents(ComponentTypes& types)
 {
     types.Add<Component>();
     types.Add<NavAgent, NavFloor, NavObstacle, NavSurface>();
-    types.Add<Camera, ModelRenderer, Sun, WorldGraphic>();
-    types.Add<BoxTrigger, CapsuleCollider>();
+    types.Add<Animator, ClipPlayer>();
+    types.Add<BoxTrigger, CapsuleCollider, FlatCollider>();
+    types.Add<Camera, ModelRenderer, Paint, ParticleEmitter, Sun, WorldGraphic>();
     types.Add<SoundListener, SoundSource>();
+    AddCanvasComponents(types);
 }
 
 } // namespace Engine

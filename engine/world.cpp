@@ -1,7 +1,10 @@
 #include "engine/world.h"
 
+#include "engine/animation/animation_system.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_reader.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/canvas/pointer_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -14,9 +17,11 @@
 #include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
+#include "engine/particles/particle_system.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/sound/sound_system.h"
+#include "engine/sprites/atlas.h"
 #include "engine/triggers/trigger_system.h"
 #include "engine/tween/tween_runner.h"
 
@@ -36,9 +41,12 @@ struct World::Systems
           resources(std::move(setup.assetFolders)),
           sound(setup.sound),
           sceneReader(std::move(setup.componentTypes)),
-          graphics(setup.renderer)
+          graphics(setup.renderer),
+          particles(setup.seed)
     {
         scene.Freeing.Subscribe(lifetime, [this](const Referent& target) { tweens.Forget(target); });
+        graphics.paintInterface = [this](FlatMesh& mesh) { canvases.Paint(mesh); };
+        graphics.addMeshes = [this](MeshBatcher& batcher) { particles.Submit(batcher); };
     }
 
     Referent lifetime;
@@ -50,13 +58,18 @@ struct World::Systems
     Http http;
     Screen screen;
     Input input;
+    Atlases atlases;
+    CanvasSystem canvases;
+    PointerSystem pointers;
     Resources resources;
     SoundSystem sound;
     SceneReader sceneReader;
     RoutineScheduler routines;
     Navigation navigation;
     Graphics graphics;
+    ParticleSystem particles;
     TweenRunner tweens;
+    AnimationSystem animations;
     TriggerSystem triggers;
 
     /// Last, and so the first to go: components use the other systems as they are destroyed.
@@ -89,6 +102,8 @@ void World::BeginFrame(float realSeconds)
     systems.sound.Advance(realSeconds);
     Log::DeliverQueued();
     systems.input.BeginFrame();
+    systems.canvases.Settle();
+    systems.pointers.Dispatch();
 
     systems.scene.RunStarts();
     while (systems.time.TakeFixedStep())
@@ -100,9 +115,12 @@ void World::BeginFrame(float realSeconds)
     systems.tweens.Update();
     systems.routines.ResumeDue();
     systems.navigation.Step(Time::Delta());
+    systems.animations.Update();
+    systems.particles.Update();
 
     systems.scene.RunLateUpdates();
     systems.sound.Mix();
+    systems.canvases.Settle();
 }
 
 DrawStats World::Draw(Renderer& renderer)

@@ -12,9 +12,8 @@ void Animator::SetFloat(std::string_view name, float value)
     const std::optional<size_t> index = _controller ? _controller->FindParameter(name) : std::nullopt;
     if (!index || Value(*index) == value)
         return;
-    if (_values.empty())
-        for (const AnimatorController::Parameter& parameter : _controller->parameters)
-            _values.push_back(parameter.initial);
+    while (_values.size() < _controller->parameters.size())
+        _values.push_back(Initial(_values.size()));
     _values[*index] = value;
     Stir();
 }
@@ -41,12 +40,15 @@ std::string_view Animator::StateName() const
 void Animator::Fields(FieldList& fields)
 {
     fields("controller", _controller);
+    fields("parameters", _initial);
 }
 
 void Animator::Check() const
 {
     if (_controller)
         Rig::RequireLimbs(Owner(), _controller->channels, "controller");
+    for (const auto& [name, value] : _initial)
+        Require(_controller && _controller->FindParameter(name), "parameters", "the controller has no " + name);
 }
 
 void Animator::Awake()
@@ -132,9 +134,16 @@ float Animator::Speed() const
     return parameter ? std::max(0.0f, Value(*parameter)) : 1;
 }
 
+float Animator::Initial(size_t parameter) const
+{
+    const auto& [name, initial] = _controller->parameters[parameter];
+    const ParameterValue* own = _initial.Find(name);
+    return (own ? *own : initial).number;
+}
+
 float Animator::Value(size_t parameter) const
 {
-    return _values.empty() ? _controller->parameters[parameter].initial : _values[parameter];
+    return _values.empty() ? Initial(parameter) : _values[parameter];
 }
 
 bool Animator::AdvanceState(float seconds)

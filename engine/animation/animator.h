@@ -5,6 +5,7 @@
 #include "engine/animation/rig.h"
 #include "engine/assets/asset.h"
 #include "engine/core/event.h"
+#include "engine/core/ordered_map.h"
 
 namespace Engine
 {
@@ -47,6 +48,7 @@ private:
     const AnimatorController::Transition* DueTransition() const;
     bool IsAtEnd() const;
     float Speed() const;
+    float Initial(size_t parameter) const;
     float Value(size_t parameter) const;
 
     // Each moves its share of `_pose` on, and tells whether it will change again.
@@ -55,6 +57,8 @@ private:
     bool AdvanceBlends(float seconds);
 
     Asset<AnimatorController> _controller;
+    /// Initial values that differ from the controller's.
+    OrderedMap<std::string, ParameterValue> _initial;
 
     /// Empty while all parameters have their initial values.
     std::vector<float> _values;

@@ -102,6 +102,11 @@ std::vector<DataNode> MembersOf(const Unread& record)
 
 } // namespace
 
+void ReadValue(const DataNode& node, ParameterValue& value)
+{
+    value.number = node.IsNumber() ? node.AsFloat() : static_cast<float>(node.AsBool());
+}
+
 void AnimatorController::Motion::BlendInto(std::span<Vec3> pose, double seconds, float weight) const
 {
     const float progress = clip.ProgressAfter(seconds);
@@ -127,8 +132,7 @@ std::unique_ptr<AnimatorController> AnimatorController::Load(const std::string& 
 
     auto controller = std::make_unique<AnimatorController>();
     for (const DataNode& parameter : MembersOf(givenParameters))
-        controller->parameters.push_back(
-            {std::string(parameter.Key()), parameter.IsNumber() ? parameter.AsFloat() : float(parameter.AsBool())});
+        controller->parameters.push_back({std::string(parameter.Key()), Read<ParameterValue>(parameter)});
     for (const DataNode& state : MembersOf(givenStates))
         AddState(*controller, state);
     if (controller->states.empty())

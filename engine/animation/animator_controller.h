@@ -7,6 +7,14 @@
 namespace Engine
 {
 
+/// A number, or a bool as 0 or 1.
+struct ParameterValue
+{
+    float number = 0;
+};
+
+void ReadValue(const DataNode& node, ParameterValue& value);
+
 /// An asset: the states of an animator and the ways between them. docs/animation.md has the format.
 /// Parameters, states and channels are referred to by their indices in the lists here.
 struct AnimatorController
@@ -16,8 +24,7 @@ struct AnimatorController
     struct Parameter
     {
         std::string name;
-        /// A bool is 0 or 1.
-        float initial = 0;
+        ParameterValue initial;
     };
 
     struct Motion

@@ -43,6 +43,8 @@ struct MeshDraw
     bool isMirrored = false;
     uint32_t firstInstance = 0;
     uint32_t instanceCount = 0;
+    /// All the instances are too small for anyone to see how soft the shadows on them are.
+    bool isSmall = false;
 };
 
 /// A `FlatVertex` at its place in the world or on the screen.

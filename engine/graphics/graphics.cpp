@@ -57,6 +57,7 @@ void Graphics::ListWorld(const Camera& camera)
 
     _models.ForEach([this](const ModelRenderer& model) { _batcher.Add(model); });
     _scenery.Submit(_batcher);
+    addMeshes(_batcher);
     _worldGraphics.ForEach([this](WorldGraphic& graphic) { Guarded(graphic, [&] { _blendQueue.Add(graphic); }); });
 
     _batcher.Finish(_list, _blendQueue);

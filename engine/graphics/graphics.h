@@ -33,6 +33,8 @@ public:
 
     /// Set by the world: fills an empty mesh with the interface, in screen pixels.
     std::function<void(FlatMesh&)> paintInterface;
+    /// Set by the world: adds the meshes that have no `ModelRenderer`.
+    std::function<void(MeshBatcher&)> addMeshes;
 
 private:
     friend class Camera;

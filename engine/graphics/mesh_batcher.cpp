@@ -14,6 +14,8 @@ namespace
 {
 
 constexpr uint32_t kNoGroup = UINT32_MAX;
+/// Metres from the centre to a corner of the bounds: more than a head has, less than a table.
+constexpr float kSmallRadius = 1;
 
 } // namespace
 
@@ -25,6 +27,7 @@ void MeshBatcher::Begin(const View& view)
         Group& group = _groups[index];
         group.mesh = nullptr;
         group.bounds = {};
+        group.isSmall = true;
         group.shadowOnly.clear();
         group.visible.clear();
         group.faded.clear();
@@ -53,6 +56,7 @@ void MeshBatcher::Add(const Mesh& mesh, const Mat4& matrix, Color tint, int laye
     {
         (isFaded ? group.faded : group.visible).push_back(instance);
         group.bounds.Include(bounds);
+        group.isSmall &= glm::length(bounds.HalfSize()) < kSmallRadius;
     }
     else
         group.shadowOnly.push_back(instance);
@@ -101,7 +105,7 @@ void MeshBatcher::Finish(Group& group, DrawList& list, BlendQueue& blended) cons
     const uint32_t firstFaded = append(group.visible);
     const uint32_t end = append(group.faded);
     const auto draw = [&](MeshPart part, uint32_t from, uint32_t to) {
-        return MeshDraw{&mesh, part, group.isMirrored, from, to - from};
+        return MeshDraw{&mesh, part, group.isMirrored, from, to - from, group.isSmall};
     };
 
     if (firstFaded > start && !mesh.solid.empty())

@@ -14,6 +14,7 @@ class MeshBatcher
 {
 public:
     void Begin(const View& view);
+    const View& CurrentView() const { return _view; }
 
     /// `mesh` has to last until the picture is drawn.
     void Add(const Mesh& mesh, const Mat4& matrix, Color tint, int layer);
@@ -30,6 +31,7 @@ private:
         bool isMirrored = false;
         /// Around those that are visible.
         Bounds bounds;
+        bool isSmall = true;
         std::vector<MeshInstance> shadowOnly;
         std::vector<MeshInstance> visible;
         std::vector<MeshInstance> faded;

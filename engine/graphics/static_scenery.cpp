@@ -11,6 +11,16 @@ namespace Engine
 namespace
 {
 
+/// Lawns, roads and long walls share a chunk of their own: they would keep any other from ever being culled.
+Int2 CellOf(const Bounds& bounds)
+{
+    const Vec3 halfSize = bounds.HalfSize();
+    if (glm::max(halfSize.x, halfSize.z) > StaticScenery::kChunkSize)
+        return Int2(std::numeric_limits<int>::max());
+    const Vec3 cell = glm::floor(bounds.Centre() / StaticScenery::kChunkSize);
+    return Int2(cell.x, cell.z);
+}
+
 void AppendTriangles(std::vector<uint32_t>& to, const std::vector<uint32_t>& from, uint32_t offset, bool isMirrored)
 {
     for (size_t i = 0; i + 2 < from.size(); i += 3)
@@ -93,8 +103,8 @@ void StaticScenery::Follow(ModelRenderer& member)
         --place._framesToSettle;
     else if (!place._chunk)
     {
-        const Vec3 cell = glm::floor(object.ToWorld(member.Model()->Shape().bounds.Centre()) / kChunkSize);
-        place._chunk = &_chunks[{object.Layer(), static_cast<int>(cell.x), static_cast<int>(cell.z)}];
+        const Int2 cell = CellOf(member.Model()->Shape().bounds.Transformed(object.WorldMatrix()));
+        place._chunk = &_chunks[{object.Layer(), cell.x, cell.y}];
         place._chunk->layer = object.Layer();
         place._chunk->mesh.reset();
     }

@@ -14,7 +14,8 @@ namespace Engine
 class WorldGraphic : public Component
 {
 public:
-    /// In metres in the object's XY plane, to be read from the -Z side. Asked for in every frame that is drawn.
+    /// In metres in the object's XY plane, to be read from the -Z side. Asked for once in every picture, and
+    /// has to stay as it is until that is drawn.
     virtual const FlatMesh& Geometry() = 0;
 
     /// Within one plane, a higher one covers a lower one.

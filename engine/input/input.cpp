@@ -7,6 +7,7 @@ namespace Engine
 
 void Input::CancelAll()
 {
+    _axes = Vec2(0);
     _reports.clear();
     for (const Touch& touch : _touches)
         if (!touch.IsOver())

@@ -38,12 +38,15 @@ class Input : public Service<Input>
 public:
     /// Oldest first. A finger is `Began` in its first frame and over in its last, even if it was quicker than that.
     static std::span<const Touch> Touches() { return Instance()._touches; }
+    /// The direction keys or a stick, if the device has any: each axis from -1 to 1, right and up.
+    static Vec2 Axes() { return Instance()._axes; }
 
     // The platform reports fingers between frames; they take effect with the next one.
     void Press(int finger, Vec2 position) { _reports.push_back({finger, TouchPhase::Began, position}); }
     void Move(int finger, Vec2 position) { _reports.push_back({finger, TouchPhase::Moved, position}); }
     void Release(int finger, Vec2 position) { _reports.push_back({finger, TouchPhase::Ended, position}); }
     void CancelAll();
+    void SetAxes(Vec2 axes) { _axes = axes; }
 
     void BeginFrame();
 
@@ -53,6 +56,7 @@ private:
 
     std::vector<Touch> _touches;
     std::vector<Touch> _reports;
+    Vec2 _axes{0};
 };
 
 } // namespace Engine

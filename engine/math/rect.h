@@ -2,6 +2,8 @@
 
 #include "engine/math/vector.h"
 
+#include <array>
+
 namespace Engine
 {
 
@@ -19,6 +21,12 @@ struct Rect
         return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
     }
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
+    /// The point at a share of the width and height, from the bottom left.
+    Vec2 At(Vec2 share) const { return min + Size() * share; }
+    /// Anticlockwise from the bottom left.
+    std::array<Vec2, 4> Corners() const { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
 
     bool operator==(const Rect&) const = default;
 };

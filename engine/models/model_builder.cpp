@@ -17,7 +17,7 @@ constexpr int kMostSegments = 128;
 struct Style
 {
     Palette palette;
-    std::optional<Color> color;
+    Color color;
     float opacity = 1;
     Shading shading = Shading::Lit;
     bool castsShadow = true;
@@ -115,22 +115,22 @@ Part ReadPart(const DataNode& node, const Style& inherited)
 }
 
 /// The colours that the copies of a part take in turn.
-std::vector<std::optional<Color>> ColorsOf(const Part& part)
+std::vector<Color> ColorsOf(const Part& part)
 {
     if (!part.color.node)
         return {part.style.color};
     const DataNode& given = *part.color.node;
-    std::vector<std::optional<Color>> colors;
+    std::vector<Color> colors;
     for (const DataNode& recipe : given.OneOrMany())
-        colors.emplace_back(part.style.palette.Read(recipe));
+        colors.push_back(part.style.palette.Read(recipe));
     if (colors.empty())
         given.Fail("the list is empty");
     return colors;
 }
 
-void Coat(Mesh& piece, Color color, const Style& style)
+void Coat(Mesh& piece, const Style& style)
 {
-    color.a *= style.opacity;
+    const Color color = style.color.WithAlpha(style.color.a * style.opacity);
     const ColorBytes bytes = color.Bytes();
     for (MeshVertex& vertex : piece.vertices)
     {
@@ -178,19 +178,18 @@ void AddIncluded(Mesh& mesh, const DataNode& name, const Style& style)
     AddFile(mesh, path, style);
 }
 
-void BuildPiece(Mesh& piece, const Part& part, const DataNode& node)
+void BuildPiece(Mesh& piece, const Part& part)
 {
     if (part.parts.node)
         AddParts(piece, *part.parts.node, part.style);
     else if (part.model.node)
         AddIncluded(piece, *part.model.node, part.style);
-    else if (part.style.color)
+    else
     {
         part.primitive->AddTo(piece, part.style.fineness);
-        Coat(piece, *part.style.color, part.style);
+        Weld(piece);
+        Coat(piece, part.style);
     }
-    else
-        node.FailAt("color", "is needed here or on a group around this part");
 
     if (part.stretch != kZero)
         Stretch(piece, part.stretch);
@@ -201,12 +200,12 @@ void AddParts(Mesh& mesh, const DataNode& parts, const Style& style)
     for (const DataNode& node : parts.Items())
     {
         Part part = ReadPart(node, style);
-        const std::vector<std::optional<Color>> colors = ColorsOf(part);
+        const std::vector<Color> colors = ColorsOf(part);
         std::vector<Mesh> pieces(colors.size());
         for (size_t i = 0; i < colors.size(); ++i)
         {
             part.style.color = colors[i];
-            BuildPiece(pieces[i], part, node);
+            BuildPiece(pieces[i], part);
         }
         for (const Placement::Copy& copy : part.placement.Copies())
             Append(mesh, pieces[copy.turn % pieces.size()], copy.matrix);

@@ -5,6 +5,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <map>
 
 namespace Engine
 {
@@ -109,6 +110,34 @@ void AddPrism(Mesh& mesh, const Contour& rim, float height, float bevel, const F
         AddArc(profile, {-bevel, height - bevel}, bevel, 0, kPi / 2, steps);
     }
     AddSides(mesh, rim, profile);
+}
+
+void Weld(Mesh& mesh)
+{
+    constexpr float kSameNormal = 1e-3f;
+    constexpr uint32_t kUnseen = UINT32_MAX;
+    std::map<std::array<int64_t, 6>, uint32_t> known;
+    std::vector<uint32_t> moved(mesh.vertices.size(), kUnseen);
+    std::vector<MeshVertex> kept;
+    for (uint32_t& index : mesh.solid)
+    {
+        if (moved[index] == kUnseen)
+        {
+            const MeshVertex& vertex = mesh.vertices[index];
+            std::array<int64_t, 6> key{};
+            for (int axis = 0; axis < 3; ++axis)
+            {
+                key[axis] = std::llround(vertex.position[axis] / kSamePlace);
+                key[axis + 3] = std::llround(vertex.normal[axis] / kSameNormal);
+            }
+            const auto [entry, isNew] = known.try_emplace(key, static_cast<uint32_t>(kept.size()));
+            if (isNew)
+                kept.push_back(vertex);
+            moved[index] = entry->second;
+        }
+        index = moved[index];
+    }
+    mesh.vertices = std::move(kept);
 }
 
 void Append(Mesh& mesh, const Mesh& piece, const Mat4& matrix)

@@ -17,6 +17,9 @@ void AddRevolved(Mesh& mesh, const Contour& profile, float radians, const Finene
 /// rounded by `bevel`. With no height only the top is made.
 void AddPrism(Mesh& mesh, const Contour& rim, float height, float bevel, const Fineness& fineness);
 
+/// Joins the vertices that lie and face alike, and drops the unused ones.
+void Weld(Mesh& mesh);
+
 /// Adds a copy of `piece` that `matrix` has moved. The matrix may mirror, but not flatten.
 void Append(Mesh& mesh, const Mesh& piece, const Mat4& matrix);
 

@@ -54,8 +54,8 @@ protected:
     virtual void OnDisable() {}
     /// Only for a component that has woken.
     virtual void OnDestroy() {}
-    /// The own object got another parent; also called while it is inactive.
-    virtual void OnParentChanged() {}
+    /// The own object got another parent, or another place among its siblings; also called while it is inactive.
+    virtual void OnParentChanged(Keep /*kept*/) {}
 
     /// Both objects of a contact are told, each of the other.
     virtual void OnTriggerEnter(Object& /*other*/) {}

@@ -42,8 +42,13 @@ void Object::SetParent(Ref<Object> parent, Keep keep)
     Unlink();
     Link(next, nullptr);
     scene.RefreshActivity(*this);
+    SendParentChanged(keep);
+}
+
+void Object::SendParentChanged(Keep kept)
+{
     for (size_t i = 0, count = _components.size(); i < count; ++i) // NOLINT(modernize-loop-convert): it may grow
-        _components[i]->Call(&Component::OnParentChanged);
+        _components[i]->Call(&Component::OnParentChanged, kept);
 }
 
 void Object::SetSiblingIndex(int index)
@@ -54,6 +59,7 @@ void Object::SetSiblingIndex(int index)
     for (; next && index > 0; --index)
         next = next->_nextSibling;
     Link(parent, next);
+    SendParentChanged(Keep::LocalPose);
 }
 
 bool Object::IsInside(const Object& ancestor) const

@@ -128,6 +128,7 @@ private:
     using Transform::Unlink;
 
     Object* ParentOrRoot() const { return static_cast<Object*>(_parent); }
+    void SendParentChanged(Keep kept);
 
     std::string _name;
     std::vector<std::unique_ptr<Component>> _components;

@@ -14,12 +14,12 @@ void SoundSystem::StopWhere(Condition condition)
     std::erase_if(_voices, [&](const Voice& voice) {
         const bool stops = condition(voice);
         if (stops && voice.mix)
-            _player.Stop(voice.number);
+            _feeder.Stop(voice.number);
         return stops;
     });
 }
 
-SoundSystem::SoundSystem(SoundOutput* output) : _player(output)
+SoundSystem::SoundSystem(SoundOutput* output) : _feeder(output)
 {
     _voices.reserve(SoundOutput::kVoices);
 }
@@ -111,7 +111,7 @@ bool SoundSystem::IsPlaying(const SoundSource& source) const
 void SoundSystem::Unload(const SoundClip& clip)
 {
     StopWhere([&](const Voice& voice) { return voice.clip == &clip; });
-    _player.Unload(clip);
+    _feeder.Unload(clip);
 }
 
 bool SoundSystem::MakeRoomFor(const Voice& voice)
@@ -151,9 +151,9 @@ void SoundSystem::Send(Voice& voice)
     if (!voice.mix && (mix.isHeld || voice.delay > kTimeTolerance))
         return;
     if (!voice.mix)
-        _player.Start(voice.number, *voice.clip, mix);
+        _feeder.Start(voice.number, *voice.clip, mix);
     else if (mix != voice.mix)
-        _player.Adjust(voice.number, mix);
+        _feeder.Adjust(voice.number, mix);
     voice.mix = mix;
 }
 

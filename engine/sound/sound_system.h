@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/service.h"
-#include "engine/sound/clip_player.h"
+#include "engine/sound/clip_feeder.h"
 #include "engine/sound/voice.h"
 
 #include <vector>
@@ -36,7 +36,7 @@ public:
     void SetPaused(const SoundSource& source, bool isPaused);
     bool IsPlaying(const SoundSource& source) const;
 
-    void Load(const SoundClip& clip) { _player.Load(clip); }
+    void Load(const SoundClip& clip) { _feeder.Load(clip); }
     void Unload(const SoundClip& clip);
 
 private:
@@ -50,7 +50,7 @@ private:
     void StopWhere(Condition condition);
     void StopOrphans();
 
-    ClipPlayer _player;
+    ClipFeeder _feeder;
     /// Oldest first.
     std::vector<Voice> _voices;
     std::vector<const Transform*> _listeners;

@@ -73,7 +73,7 @@ void Track::Call(Callback<> Callbacks::*which)
         return;
     // Taken out while it runs, so that it may set another in its place.
     Callback<>& slot = (*_callbacks).*which;
-    Callback<> callback = std::move(slot);
+    Callback<> callback = std::exchange(slot, nullptr);
     if (callback)
         Guarded(*_target, callback);
     if (!slot)

@@ -54,7 +54,8 @@ void main()
 }
 )";
 
-// The outline fades over one pixel of the screen, however large the shape is drawn.
+// The outline fades over one pixel of the screen, however large the shape is drawn. Each quarter of the
+// pixel has a sample of its own, since in small print a stroke is no wider than a pixel.
 constexpr std::string_view kDistanceFieldFragment = R"(
 uniform mediump sampler2D field;
 in vec2 uv;
@@ -64,9 +65,13 @@ out vec4 result;
 
 void main()
 {
-    float value = texture(field, uv).r;
-    float perPixel = max(length(vec2(dFdx(value), dFdy(value))), 1e-4);
-    result = color * clamp((value - edge) / perPixel + 0.5, 0.0, 1.0);
+    vec2 right = dFdx(uv) * 0.25;
+    vec2 up = dFdy(uv) * 0.25;
+    vec4 values = vec4(texture(field, uv - right - up).r, texture(field, uv + right - up).r,
+                       texture(field, uv - right + up).r, texture(field, uv + right + up).r);
+    vec2 slope = vec2(dot(values, vec4(-0.5, 0.5, -0.5, 0.5)), dot(values, vec4(-0.5, -0.5, 0.5, 0.5)));
+    vec4 covered = clamp((values - edge) / max(length(slope), 1e-4) + 0.5, 0.0, 1.0);
+    result = color * dot(covered, vec4(0.25));
 }
 )";
 

@@ -15,6 +15,7 @@ namespace
 {
 
 constexpr GLuint kWindowFramebuffer = 0;
+/// A filter over the finished picture is cheaper without a GPU, but breaks up the thin lines of tiles and panelling.
 constexpr int kSamples = 4;
 /// A caster is pushed back by as much as its depth changes over this many texels, which is as far as the blur reaches.
 constexpr float kShadowSlopeBias = 2;

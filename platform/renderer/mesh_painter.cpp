@@ -63,8 +63,12 @@ MeshPainter::GpuMesh::GpuMesh(const Mesh& mesh)
         glVertexAttribDivisor(input, 1);
 }
 
-MeshPainter::MeshPainter() : _depth(kDepthVertex, kDepthFragment), _lit(kLitVertex, kLitFragment)
+MeshPainter::MeshPainter()
+    : _depth(kDepthVertex, kDepthFragment),
+      _lit(kLitVertex, kSoftShadowFragment),
+      _litCheaply(kLitVertex, kCheapShadowFragment)
 {
+    _litCheaply.Set("shadowMap", kShadowTextureUnit);
     _lit.Set("shadowMap", kShadowTextureUnit);
     _lit.Set("tap", kShadowTap / static_cast<float>(DrawList::kShadowMapSize));
 }
@@ -76,12 +80,15 @@ void MeshPainter::Prepare(const DrawList& list)
 
     const Lighting& light = list.lighting;
     _depth.Set("shadowProjection", list.shadowProjection);
-    _lit.Set("shadowProjection", list.shadowProjection);
-    _lit.Set("viewProjection", list.viewProjection);
-    _lit.Set("toSun", Normalized(light.direction));
-    _lit.Set("sun", Linear(light.color) * light.strength);
-    _lit.Set("sky", Linear(light.sky) * light.ambient);
-    _lit.Set("ground", Linear(light.ground) * light.ambient);
+    for (const GlProgram* program : {&_lit, &_litCheaply})
+    {
+        program->Set("shadowProjection", list.shadowProjection);
+        program->Set("viewProjection", list.viewProjection);
+        program->Set("toSun", Normalized(light.direction));
+        program->Set("sun", Linear(light.color) * light.strength);
+        program->Set("sky", Linear(light.sky) * light.ambient);
+        program->Set("ground", Linear(light.ground) * light.ambient);
+    }
 }
 
 int MeshPainter::Draw(const MeshDraw& draw, const GlProgram& program)

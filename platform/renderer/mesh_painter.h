@@ -22,7 +22,7 @@ public:
 
     /// Both return the number of triangles.
     int DrawDepth(const Engine::MeshDraw& draw) { return Draw(draw, _depth); }
-    int DrawLit(const Engine::MeshDraw& draw) { return Draw(draw, _lit); }
+    int DrawLit(const Engine::MeshDraw& draw) { return Draw(draw, draw.isSmall ? _litCheaply : _lit); }
 
     int CopyCount() const { return _meshes.Count(); }
 
@@ -41,6 +41,7 @@ private:
 
     GlProgram _depth;
     GlProgram _lit;
+    GlProgram _litCheaply;
     GlBuffer _instances;
     GpuCopies<GpuMesh> _meshes;
 };

@@ -5,6 +5,7 @@
 namespace Platform::MeshShaders
 {
 
+/// The locations of the vertex shaders' inputs.
 enum Input
 {
     kPosition,
@@ -82,10 +83,9 @@ void main()
 }
 )";
 
-inline constexpr std::string_view kLitFragment = R"(
+inline constexpr std::string_view kSoftShadowFragment = R"(
 uniform highp sampler2DShadow shadowMap;
 uniform vec2 tap;
-
 in vec4 inSun;
 in vec3 inShade;
 in vec3 shadowPoint;
@@ -100,6 +100,20 @@ void main()
 {
     float sunlight = SunAt(tap.x, tap.y) + SunAt(-tap.y, tap.x) + SunAt(-tap.x, -tap.y) + SunAt(tap.y, -tap.x);
     result = vec4(mix(inShade, inSun.rgb, sunlight * 0.25), inSun.a);
+}
+)";
+
+// Pixels are shaded in blocks, so the tiny triangles of people and goods cost far more than their area.
+inline constexpr std::string_view kCheapShadowFragment = R"(
+uniform highp sampler2DShadow shadowMap;
+in vec4 inSun;
+in vec3 inShade;
+in vec3 shadowPoint;
+out vec4 result;
+
+void main()
+{
+    result = vec4(mix(inShade, inSun.rgb, texture(shadowMap, shadowPoint)), inSun.a);
 }
 )";
 

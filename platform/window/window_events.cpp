@@ -45,6 +45,13 @@ void DeliverTouch(const Window& window, const SDL_TouchFingerEvent& event)
         Input::Instance().Move(finger, point);
 }
 
+Vec2 ArrowKeys()
+{
+    const Uint8* isDown = SDL_GetKeyboardState(nullptr);
+    return {isDown[SDL_SCANCODE_RIGHT] - isDown[SDL_SCANCODE_LEFT],
+            isDown[SDL_SCANCODE_UP] - isDown[SDL_SCANCODE_DOWN]};
+}
+
 void Deliver(const Window& window, Engine::World& world, const SDL_Event& event)
 {
     switch (event.type)
@@ -76,6 +83,7 @@ bool DeliverEvents(const Window& window, Engine::World& world)
         isOpen = isOpen && event.type != SDL_QUIT;
         Deliver(window, world, event);
     }
+    Input::Instance().SetAxes(ArrowKeys());
     Engine::Screen::Instance().Resize(window.SizeInPixels());
     world.SetPaused(!window.CanBeSeen());
     return isOpen;

@@ -10,7 +10,7 @@ namespace Platform
 
 class Window;
 
-/// Tells the world all that has happened to the window since the last call: size, focus, pause, mouse and touches.
+/// Tells the world all that has happened to the window since the last call: size, focus, pause, pointers and keys.
 /// False once the player has closed it.
 [[nodiscard]] bool DeliverEvents(const Window& window, Engine::World& world);
 

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 using nlohmann::json;
-using testing::HasSubstr;
 
 namespace
 {

@@ -1,9 +1,12 @@
 #include "tools/drive/reports.h"
 
 #include "engine/assets/scene_reader.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/label.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/device/prefs.h"
+#include "engine/device/screen.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
@@ -31,6 +34,13 @@ double Rounded(double number)
 Json AsJson(Vec3 point)
 {
     return {Rounded(point.x), Rounded(point.y), Rounded(point.z)};
+}
+
+/// [x, y, width, height], from the top left of the screen.
+Json AsJson(const Rect& screenRect)
+{
+    const float top = static_cast<float>(Screen::Size().y) - screenRect.max.y;
+    return {Rounded(screenRect.min.x), Rounded(top), Rounded(screenRect.Size().x), Rounded(screenRect.Size().y)};
 }
 
 Json AsJson(const Timings& timings)
@@ -70,13 +80,24 @@ Json ReportObjects(std::string_view componentType)
             return;
         objects.push_back(
             {{"path", object.Path()}, {"active", object.IsActiveInScene()}, {"position", AsJson(object.Position())}});
+        if (const Ref<CanvasRect> rect = object.Get<CanvasRect>(); rect && object.GetInParents<Canvas>())
+            objects.back()["rect"] = AsJson(rect->ScreenRect());
     });
     return {{"objects", objects}};
 }
 
 Json ReportLabels()
 {
-    return {{"labels", Json::array()}};
+    Json labels = Json::array();
+    Scene::ForEachObject(Include::ActiveOnly, [&](const Object& object) {
+        if (const Ref<Label> label = object.Get<Label>(); label && label->IsVisible())
+            labels.push_back({{"path", object.Path()},
+                              {"text", label->Text()},
+                              {"rect", AsJson(label->ScreenRect())},
+                              {"overflows", label->Overflows()},
+                              {"missingGlyphs", label->MissingGlyphs()}});
+    });
+    return {{"labels", labels}};
 }
 
 Json ReportPrefs()

@@ -3,6 +3,7 @@
 #include "engine/sound/sound_source.h"
 #include "tests/support/tone.h"
 #include "tests/support/world_test.h"
+#include "tools/measure/allocation_count.h"
 
 using namespace Engine;
 using testing::AllOf;
@@ -122,7 +123,7 @@ TEST_F(SoundSourceTest, FollowsItsObject)
     Step(2);
 }
 
-TEST_F(SoundSourceTest, AFloodOfSoundsTakesTheVoicesThatMatterLeast)
+TEST_F(SoundSourceTest, AFloodOfSoundsTakesTheVoicesThatMatterLeastAndAllocatesNothing)
 {
     SoundSource& music = Playing(true);
     music.SetPriority(200);
@@ -130,8 +131,13 @@ TEST_F(SoundSourceTest, AFloodOfSoundsTakesTheVoicesThatMatterLeast)
     auto& clicks = Spawn<SoundSource>();
     RunFor(0.5f);
 
+    const Asset<SoundClip> click = Second();
+    const int64_t allocations = AllocationCount();
     for (int i = 0; i < 3 * SoundOutput::kVoices; ++i)
-        clicks.PlayOnce(Second());
+        clicks.PlayOnce(click);
+    Step();
+    EXPECT_EQ(AllocationCount(), allocations);
+
     for (int i = 2; i < SoundOutput::kVoices; ++i)
         Playing();
     EXPECT_FALSE(clicks.IsPlaying());

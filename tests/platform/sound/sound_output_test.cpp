@@ -14,6 +14,7 @@ using Platform::SoundLoopback;
 namespace
 {
 
+constexpr float kAmplitude = 0.25f;
 constexpr float kSilence = 1e-4f;
 
 struct Recording
@@ -33,7 +34,7 @@ struct Recording
     float Level(double hertz) const { return std::hypot(Level(left, hertz), Level(right, hertz)); }
 };
 
-/// The engine's sound as OpenAL mixes it. The clips are tones of amplitude 0.25 that last a second.
+/// The engine's sound as OpenAL mixes it. The clip is a tone that lasts a second.
 class SoundOutputTest : public WorldTest
 {
 protected:
@@ -82,7 +83,7 @@ TEST_F(SoundOutputTest, PitchVolumeAndMuteChangeAPlayingTone)
     SoundSource& source = Source();
     source.Play();
     const float full = Listen().Level(400);
-    EXPECT_NEAR(full, 0.25f, 0.05f);
+    EXPECT_NEAR(full, kAmplitude, 0.05f);
 
     source.SetPitch(1.5f);
     const Recording fifth = Listen();
@@ -137,9 +138,9 @@ TEST_F(SoundOutputTest, APositionedSourceIsHeardFromItsSideAndDistance)
     SoundSource& source = Source();
     source.SetLoop(true);
     source.Play();
-    const float full = Listen().Level(400);
     source.Space() = {.blend = 1, .minDistance = 2, .maxDistance = 10};
 
+    // In the middle, OpenAL gives each ear 0.6 of a sound.
     const struct
     {
         Vec3 offset;
@@ -147,9 +148,9 @@ TEST_F(SoundOutputTest, APositionedSourceIsHeardFromItsSideAndDistance)
         Rolloff rolloff;
         Vec2 ears;
     } cases[] = {
-        {{2, 0, 0}, 0, Rolloff::Logarithmic, {0, 1}},     {{-4, 0, 0}, 0, Rolloff::Logarithmic, {0.5f, 0}},
-        {{0, 0, 2}, 90, Rolloff::Logarithmic, {1, 0}},    {{0, 0, 0}, 0, Rolloff::Logarithmic, {0.71f, 0.71f}},
-        {{0, 0, -6}, 0, Rolloff::Linear, {0.35f, 0.35f}}, {{20, 0, 0}, 0, Rolloff::Linear, {0, 0}},
+        {{2, 0, 0}, 0, Rolloff::Logarithmic, {0, 1}},   {{-4, 0, 0}, 0, Rolloff::Logarithmic, {0.5f, 0}},
+        {{0, 0, 2}, 90, Rolloff::Logarithmic, {1, 0}},  {{0, 0, 0}, 0, Rolloff::Logarithmic, {0.6f, 0.6f}},
+        {{0, 0, -6}, 0, Rolloff::Linear, {0.3f, 0.3f}}, {{20, 0, 0}, 0, Rolloff::Linear, {0, 0}},
     };
     for (const auto& [offset, yaw, rolloff, ears] : cases)
     {
@@ -158,7 +159,7 @@ TEST_F(SoundOutputTest, APositionedSourceIsHeardFromItsSideAndDistance)
         source.Space().rolloff = rolloff;
         const Recording heard = Listen();
         const Vec2 levels(Recording::Level(heard.left, 400), Recording::Level(heard.right, 400));
-        EXPECT_THAT(levels / full, IsNear(ears, 0.05f)) << testing::PrintToString(offset);
+        EXPECT_THAT(levels / kAmplitude, IsNear(ears, 0.02f)) << testing::PrintToString(offset);
     }
 }
 
@@ -195,6 +196,17 @@ TEST_F(SoundOutputTest, UnloadedSamplesAreReadAgainAndABrokenFileIsOneError)
     Listen();
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("tone.wav")));
+}
+
+TEST_F(SoundOutputTest, TheMusicPlaysInStereo)
+{
+    SoundSource& music = Source();
+    music.SetClip(Resources::Load<SoundClip>("music"));
+    music.Play();
+    const Recording opening = Record(0.3f);
+    // The tune begins on an A, a little to the right.
+    EXPECT_GT(Recording::Level(opening.left, 440), 0.02f);
+    EXPECT_GT(Recording::Level(opening.right, 440), Recording::Level(opening.left, 440));
 }
 
 TEST(SoundCardDeathTest, NoCardIsOneLineInTheLog)

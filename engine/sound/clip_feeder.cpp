@@ -1,4 +1,4 @@
-#include "engine/sound/clip_player.h"
+#include "engine/sound/clip_feeder.h"
 
 #include "engine/assets/data_node.h"
 #include "engine/core/log.h"
@@ -27,19 +27,19 @@ SoundSamples ReadOrSilence(const SoundClip& clip)
 
 } // namespace
 
-ClipPlayer::~ClipPlayer()
+ClipFeeder::~ClipFeeder()
 {
     for (const Loaded& loaded : _loaded)
         _output->Unload(loaded.buffer);
 }
 
-void ClipPlayer::Load(const SoundClip& clip)
+void ClipFeeder::Load(const SoundClip& clip)
 {
     if (_output)
         BufferOf(clip);
 }
 
-void ClipPlayer::Unload(const SoundClip& clip)
+void ClipFeeder::Unload(const SoundClip& clip)
 {
     const auto known = std::ranges::find(_loaded, &clip, &Loaded::clip);
     if (known == _loaded.end())
@@ -48,25 +48,25 @@ void ClipPlayer::Unload(const SoundClip& clip)
     _loaded.erase(known);
 }
 
-void ClipPlayer::Start(int voice, const SoundClip& clip, const VoiceMix& mix)
+void ClipFeeder::Start(int voice, const SoundClip& clip, const VoiceMix& mix)
 {
     if (_output)
         _output->Start(voice, BufferOf(clip), mix);
 }
 
-void ClipPlayer::Adjust(int voice, const VoiceMix& mix)
+void ClipFeeder::Adjust(int voice, const VoiceMix& mix)
 {
     if (_output)
         _output->Adjust(voice, mix);
 }
 
-void ClipPlayer::Stop(int voice)
+void ClipFeeder::Stop(int voice)
 {
     if (_output)
         _output->Stop(voice);
 }
 
-SoundOutput::BufferId ClipPlayer::BufferOf(const SoundClip& clip)
+SoundOutput::BufferId ClipFeeder::BufferOf(const SoundClip& clip)
 {
     if (const auto known = std::ranges::find(_loaded, &clip, &Loaded::clip); known != _loaded.end())
         return known->buffer;

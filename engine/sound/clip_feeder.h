@@ -10,13 +10,13 @@ namespace Engine
 class SoundClip;
 
 /// Stands before an output that may be missing, and keeps the samples of the clips that it has played loaded there.
-class ClipPlayer
+class ClipFeeder
 {
 public:
-    explicit ClipPlayer(SoundOutput* output) : _output(output) {}
-    ~ClipPlayer();
-    ClipPlayer(const ClipPlayer&) = delete;
-    ClipPlayer& operator=(const ClipPlayer&) = delete;
+    explicit ClipFeeder(SoundOutput* output) : _output(output) {}
+    ~ClipFeeder();
+    ClipFeeder(const ClipFeeder&) = delete;
+    ClipFeeder& operator=(const ClipFeeder&) = delete;
 
     /// A file that has gone bad is logged once, and plays as silence.
     void Load(const SoundClip& clip);

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Engine
+{
+
+class ComponentTypes;
+
+void AddCanvasComponents(ComponentTypes& types);
+
+} // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/canvas/controls/button.h"
+
+namespace Engine
+{
+
+class Label;
+class Popover;
+class Toggle;
+
+/// A button that shows the chosen one of some texts, and opens a list of them all.
+class Dropdown final : public Button
+{
+public:
+    const List<std::string>& Options() const { return _options; }
+    /// Sets the value to 0 without raising `Changed`.
+    void ClearOptions();
+    void AddOption(std::string text);
+
+    /// The index of the chosen option; 0 when there is none.
+    int Value() const { return _value; }
+    /// Raises `Changed` if it is one. An index out of range means the nearest option.
+    void SetValue(int index);
+
+    bool IsOpen() const;
+
+    void Fields(FieldList& fields) override;
+    void Check() const override;
+
+    Event<int> Changed;
+
+private:
+    void Awake() override;
+    void OnDisable() override;
+    void Act() override;
+
+    void Close() const;
+    void ShowCaption() const;
+    void FillList();
+    void KeepListOnScreen() const;
+
+    List<std::string> _options;
+    int _value = 0;
+    Ref<Label> _caption;
+    Ref<Popover> _list;
+    /// An inactive row with a label, inside a layout in the list. It is copied for each option.
+    Ref<Toggle> _rowTemplate;
+
+    List<Ref<Toggle>> _rows;
+    Vec2 _listPosition{0};
+};
+
+} // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "engine/canvas/canvas_graphic.h"
+#include "engine/text/text_layout.h"
+
+namespace Engine
+{
+
+/// Rich text in a rectangle, on the screen or in the world. It is laid out only when it is drawn or asked about, and
+/// setting a text allocates only if it is the longest so far.
+class Label final : public CanvasGraphic
+{
+public:
+    /// With its tags.
+    const std::string& Text() const { return _text; }
+    void SetText(std::string_view text);
+
+    /// The size before any shrinking, in the rectangle's units.
+    float FontSize() const { return _fontSize; }
+    void SetFontSize(float size) { Change(_fontSize, size); }
+
+    /// Empty stands for the font "default".
+    void SetFont(Asset<Font> font) { Change(_font, font); }
+    Asset<FontMaterial> Material() const { return _material; }
+    void SetMaterial(Asset<FontMaterial> material) { _material = material; }
+    Asset<IconSheet> Icons() const { return _icons; }
+    void SetIcons(Asset<IconSheet> icons) { Change(_icons, icons); }
+
+    const TextLayout& Layout() const;
+    /// Whether the text reaches out of the rectangle although it has shrunk as far as it may.
+    bool Overflows() const { return Layout().Overflows(); }
+    int MissingGlyphs() const { return Layout().MissingCount(); }
+    /// Round the letters, in pixels from the bottom left of the screen. Empty behind the camera.
+    Rect ScreenRect() const;
+    /// Whether some of the text is on the screen and neither faded out nor masked. It may still be covered.
+    bool IsVisible() const;
+
+    void Paint(const Brush& brush) const override { Layout().Paint(brush, Color(), _material.Get()); }
+    Rect PaintedRect() const override;
+    bool IsText() const override { return true; }
+
+    void Fields(FieldList& fields) override;
+    void Check() const override;
+
+private:
+    template <class T>
+    void Change(T& field, T value)
+    {
+        if (std::exchange(field, value) != value)
+            Invalidate();
+    }
+
+    void Invalidate();
+    const Font& ShownFont() const;
+
+    std::string _text;
+    float _fontSize = 27;
+    mutable Asset<Font> _font;
+    Asset<FontMaterial> _material;
+    Asset<IconSheet> _icons;
+    TextFit _fit;
+
+    mutable TextLayout _layout;
+    /// The rectangle that the layout was made for; empty once the text has changed.
+    mutable std::optional<Rect> _arrangedIn;
+};
+
+} // namespace Engine

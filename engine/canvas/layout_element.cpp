@@ -1,0 +1,37 @@
+#include "engine/canvas/layout_element.h"
+
+#include "engine/canvas/label.h"
+
+namespace Engine
+{
+
+void LayoutElement::Fields(FieldList& fields)
+{
+    fields("ignored", _isIgnored);
+    fields("weight", _weight);
+    fields("textWidth", _textWidthRange);
+}
+
+void LayoutElement::Check() const
+{
+    CanvasElement::Check();
+    Require(_weight >= 0, "weight", "cannot be below 0");
+    Require(!_textWidthRange || Owner().Get<Label>(), "textWidth", "needs a Label on the same object");
+    Require(!_textWidthRange || _textWidthRange->x <= _textWidthRange->y, "textWidth", "must be [least, most]");
+}
+
+void LayoutElement::SetIgnored(bool isIgnored)
+{
+    _isIgnored = isIgnored;
+    Rectangle().AskForRoom();
+}
+
+Vec2 LayoutElement::PreferredSize() const
+{
+    Vec2 size = Rectangle().Size();
+    if (_textWidthRange)
+        size.x = std::clamp(Owner().Get<Label>()->Layout().NaturalWidth(), _textWidthRange->x, _textWidthRange->y);
+    return size;
+}
+
+} // namespace Engine

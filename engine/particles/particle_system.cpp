@@ -1,0 +1,21 @@
+#include "engine/particles/particle_system.h"
+
+#include "engine/core/time.h"
+#include "engine/particles/particle_emitter.h"
+
+namespace Engine
+{
+
+void ParticleSystem::Update()
+{
+    const float seconds = Time::Delta();
+    if (seconds > 0)
+        _busy.ForEach([&](ParticleEmitter& emitter) { emitter.Advance(seconds); });
+}
+
+void ParticleSystem::Submit(MeshBatcher& batcher)
+{
+    _busy.ForEach([&](const ParticleEmitter& emitter) { emitter.Submit(batcher); });
+}
+
+} // namespace Engine
