@@ -5,7 +5,8 @@
 
 Installation::Installation(const std::filesystem::path& dataFolder, std::filesystem::path assets)
     : _assets(std::move(assets)),
-      _store(dataFolder)
+      _store(dataFolder),
+      _files(dataFolder)
 {
 }
 
@@ -13,6 +14,8 @@ Engine::WorldSetup Installation::Setup(const Engine::WallClock& clock)
 {
     Engine::WorldSetup setup{.clock = clock};
     setup.prefsStore = &_store;
+    setup.fileStore = &_files;
+    setup.httpClient = &_http;
     setup.facts = Platform::FactsOfThisMachine();
     setup.assetFolders = {_assets, Platform::BuildFacts::BuiltAssets()};
     return setup;

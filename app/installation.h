@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/world.h"
+#include "platform/files/folder_store.h"
+#include "platform/network/curl_client.h"
 #include "platform/store/sqlite_store.h"
 
 #include <filesystem>
@@ -20,4 +22,6 @@ public:
 private:
     std::filesystem::path _assets;
     Platform::SqliteStore _store;
+    Platform::FolderStore _files;
+    Platform::CurlClient _http;
 };

@@ -9,6 +9,10 @@
 #include "engine/graphics/world_graphic.h"
 #include "engine/input/flat_collider.h"
 #include "engine/models/paint.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_floor.h"
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/navigation/nav_surface.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/component_types.h"
 #include "engine/sound/sound_listener.h"
@@ -22,6 +26,7 @@ namespace Engine
 void AddEngineComponents(ComponentTypes& types)
 {
     types.Add<Component>();
+    types.Add<NavAgent, NavFloor, NavObstacle, NavSurface>();
     types.Add<Animator, ClipPlayer>();
     types.Add<BoxTrigger, CapsuleCollider, FlatCollider>();
     types.Add<Camera, ModelRenderer, Paint, ParticleEmitter, Sun, WorldGraphic>();

@@ -9,11 +9,14 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
+#include "engine/device/files.h"
+#include "engine/device/http.h"
 #include "engine/device/prefs.h"
 #include "engine/device/screen.h"
 #include "engine/engine_components.h"
 #include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
+#include "engine/navigation/navigation.h"
 #include "engine/particles/particle_system.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene.h"
@@ -32,6 +35,8 @@ struct World::Systems
           random(setup.seed),
           device(std::move(setup.facts), setup.haptics),
           prefs(setup.prefsStore),
+          files(setup.fileStore),
+          http(setup.httpClient),
           screen(setup.screenSize),
           resources(std::move(setup.assetFolders)),
           sound(setup.sound),
@@ -49,6 +54,8 @@ struct World::Systems
     Random random;
     Device device;
     Prefs prefs;
+    Files files;
+    Http http;
     Screen screen;
     Input input;
     Atlases atlases;
@@ -58,6 +65,7 @@ struct World::Systems
     SoundSystem sound;
     SceneReader sceneReader;
     RoutineScheduler routines;
+    Navigation navigation;
     Graphics graphics;
     ParticleSystem particles;
     TweenRunner tweens;
@@ -106,6 +114,7 @@ void World::BeginFrame(float realSeconds)
     systems.scene.RunUpdates();
     systems.tweens.Update();
     systems.routines.ResumeDue();
+    systems.navigation.Step(Time::Delta());
     systems.animations.Update();
     systems.particles.Update();
 

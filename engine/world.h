@@ -12,7 +12,9 @@
 namespace Engine
 {
 
+class FileStore;
 class Haptics;
+class HttpClient;
 class PrefsStore;
 class SoundOutput;
 class WallClock;
@@ -24,6 +26,8 @@ struct WorldSetup
     const WallClock& clock;
     Haptics* haptics = nullptr;
     PrefsStore* prefsStore = nullptr;
+    FileStore* fileStore = nullptr;
+    HttpClient* httpClient = nullptr;
     /// For the pictures that the game itself takes (see `Graphics`).
     Renderer* renderer = nullptr;
     SoundOutput* sound = nullptr;
