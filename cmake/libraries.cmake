@@ -16,7 +16,7 @@ pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 
 # Recast comes with neither a CMake package nor a pkg-config file.
 add_library(recast INTERFACE)
-foreach(name Recast Detour DetourCrowd DetourTileCache)
+foreach(name Recast Detour)
   find_library(${name}_LIBRARY ${name} REQUIRED)
   target_link_libraries(recast INTERFACE "${${name}_LIBRARY}")
 endforeach()

@@ -26,10 +26,10 @@ namespace Engine
 void AddEngineComponents(ComponentTypes& types)
 {
     types.Add<Component>();
-    types.Add<NavAgent, NavFloor, NavObstacle, NavSurface>();
     types.Add<Animator, ClipPlayer>();
     types.Add<BoxTrigger, CapsuleCollider, FlatCollider>();
     types.Add<Camera, ModelRenderer, Paint, ParticleEmitter, Sun, WorldGraphic>();
+    types.Add<NavAgent, NavFloor, NavObstacle, NavSurface>();
     types.Add<SoundListener, SoundSource>();
     AddCanvasComponents(types);
 }

@@ -47,6 +47,22 @@ TEST_F(DriveTest, BadSceneDataIsOneLineAndAFailure)
                              "expected a list, found \"big\"\n");
 }
 
+TEST_F(DriveTest, TheFirstSceneReadsWellAndPlaysTheSameWhetherDrawnOrNot)
+{
+    Driver drawn(Data(), {"--size", "180x320"});
+    Driver blind(folder.Path() / "other", {"--size", "180x320"});
+    const json first = blind.Do("state");
+    drawn.Do("draw on");
+    EXPECT_EQ(drawn.Do("wait 0.1"), blind.Do("wait 0.1"));
+    EXPECT_NE(blind.Do("state")["hash"], first["hash"]);
+    EXPECT_EQ(drawn.Do("state")["errors"], 0);
+
+    const json labels = drawn.Do("labels")["labels"];
+    EXPECT_FALSE(labels.empty());
+    for (const json& label : labels)
+        EXPECT_TRUE(label["overflows"] == false && label["missingGlyphs"] == 0) << label;
+}
+
 TEST_F(DriveTest, BadOptionsAreRefused)
 {
     for (const char* option :

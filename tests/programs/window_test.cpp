@@ -17,6 +17,10 @@ namespace
 constexpr Int2 kDesktop{800, 720};
 constexpr Int2 kResized{400, 700};
 
+/// Opening a window leaves a few bytes behind in D-Bus and in Mesa's driver, which is unloaded before the sanitizer
+/// could tell them by name. The game's own leaks show in the headless runner.
+constexpr const char* kNoLeakCheck = "LSAN_OPTIONS=detect_leaks=0";
+
 /// Plays the real window, and the same gestures in the headless runner, which shows what the window must look like.
 class WindowTest : public testing::Test
 {
@@ -67,7 +71,7 @@ protected:
 
     TempFolder folder;
     VirtualDisplay display{kDesktop};
-    Process game{display.On({TABLEHOP_GAME, "--data-dir", folder.Path() / "window"})};
+    Process game{display.On({kNoLeakCheck, TABLEHOP_GAME, "--data-dir", folder.Path() / "window"})};
     Driver twin{folder.Path() / "twin", {"--size", fmt::format("{}x{}", kResized.x, kResized.y)}};
     std::string window;
     Picture before;
@@ -94,7 +98,8 @@ TEST_F(WindowTest, ItAnswersAPressAndADragAndEndsCleanlyOnSigterm)
     ASSERT_NO_FATAL_FAILURE(ExpectWindowToFollowIn(slider));
 
     game.Signal(SIGTERM);
-    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    EXPECT_EQ(twin.Wait(), 0) << twin.Errors();
     EXPECT_THAT(game.Errors(), testing::Not(testing::ContainsRegex("Error|Exception")));
 }
 
@@ -109,7 +114,7 @@ TEST(NoWindowTest, NoDisplayOrNoOpenGlIsOneLineAndAFailure)
     };
     for (const auto& [change, message] : cases)
     {
-        Process game(display.On({"env", change, TABLEHOP_GAME, "--data-dir", folder.Path()}));
+        Process game(display.On({kNoLeakCheck, "env", change, TABLEHOP_GAME, "--data-dir", folder.Path()}));
         EXPECT_EQ(game.Wait(), 1);
         EXPECT_THAT(game.Errors(), testing::MatchesRegex("tablehop: " + message + "[^\n]*\n"));
     }
