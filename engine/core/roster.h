@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -60,17 +59,11 @@ public:
             CloseGaps();
         const Pass pass(_passes);
         for (size_t i = 0, count = _entries.size(); i < count; ++i)
-        {
-            __builtin_prefetch(_entries[std::min(i + kLookAhead, count - 1)].member);
             if (T* member = _entries[i].member)
                 visit(*member);
-        }
     }
 
 private:
-    /// A pass asks for a member this many turns early, so that a crowd too big for the cache is not waited for.
-    static constexpr size_t kLookAhead = 16;
-
     struct Entry
     {
         T* member = nullptr;
