@@ -1,5 +1,6 @@
 #include "app/installation.h"
 
+#include "framework/framework_components.h"
 #include "platform/system/build_facts.h"
 #include "platform/system/machine.h"
 
@@ -18,5 +19,6 @@ Engine::WorldSetup Installation::Setup(const Engine::WallClock& clock)
     setup.httpClient = &_http;
     setup.facts = Platform::FactsOfThisMachine();
     setup.assetFolders = {_assets, Platform::BuildFacts::BuiltAssets()};
+    Quillet::AddFrameworkComponents(setup.componentTypes);
     return setup;
 }
