@@ -26,8 +26,7 @@ bool AnalyticsSender::IsInited()
 
 Delegator::InterstitialEventDelegator& AnalyticsSender::AdsInterstitialEvent()
 {
-    Init();
-    return *interstitial;
+    return interstitial ? *interstitial : interstitial.emplace();
 }
 
 } // namespace Quillet::Core::AnalyticsV2

@@ -22,6 +22,7 @@ class SlackLogger;
 class App : public Engine::Component
 {
 public:
+    // NOLINTNEXTLINE(readability-identifier-naming): the name that the language choice knows it by
     static constexpr Engine::SystemLanguage DEFAULT_LAN = Engine::SystemLanguage::English;
     /// A resume after a longer pause tells the social SDK that the game was opened again.
     static constexpr double kReactivateSeconds = 5;

@@ -27,8 +27,10 @@ Profile& Own()
 /// Loads the record on first use, so that nothing reads a profile that is not there.
 UserData& Data()
 {
-    User::Init();
-    return *Own().data;
+    Profile& profile = Own();
+    if (!profile.lastAdTime)
+        profile.lastAdTime = Engine::Time::Local();
+    return profile.data ? *profile.data : profile.data.emplace(UserData::LoadFromLocal());
 }
 
 template <class T>
@@ -83,12 +85,7 @@ bool RollDay(int id)
 
 void User::Init()
 {
-    Profile& profile = Own();
-    if (!profile.lastAdTime)
-        profile.lastAdTime = Engine::Time::Local();
-    if (profile.data)
-        return;
-    profile.data = UserData::LoadFromLocal();
+    Data();
 }
 
 bool User::IsInitialize()

@@ -13,8 +13,9 @@ namespace Quillet::Core
 /// The framework's own profile of the player, as it is stored: one compact JSON object, its members in this order.
 struct UserData
 {
-    static constexpr int SKIN_ID_MAX = 100;
-    static constexpr int BANNER_ID_MAX = 10;
+    // The names are those that the rest of the framework knows them by.
+    static constexpr int SKIN_ID_MAX = 100;  // NOLINT(readability-identifier-naming)
+    static constexpr int BANNER_ID_MAX = 10; // NOLINT(readability-identifier-naming)
     /// "UserData", which the file's name encodes.
     static constexpr std::string_view kFileName = "UserData";
 

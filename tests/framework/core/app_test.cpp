@@ -92,10 +92,11 @@ TEST_F(AppTest, TheAttributionServiceStartsWithAKeyAndAWellFormedSecret)
         LoadScene(kOneApp);
         Step();
         ASSERT_TRUE(services.attribution.config) << secret;
-        EXPECT_EQ(services.attribution.config->appToken, "ab");
-        EXPECT_EQ(services.attribution.config->environment, AttributionConfig::Environment::Sandbox);
-        EXPECT_EQ(services.attribution.config->logLevel, AttributionConfig::LogLevel::Info);
-        EXPECT_EQ(services.attribution.config->appSecret, parts) << secret;
+        const AttributionConfig config = services.attribution.config.value_or(AttributionConfig());
+        EXPECT_EQ(config.appToken, "ab");
+        EXPECT_EQ(config.environment, AttributionConfig::Environment::Sandbox);
+        EXPECT_EQ(config.logLevel, AttributionConfig::LogLevel::Info);
+        EXPECT_EQ(config.appSecret, parts) << secret;
     }
 
     WriteBuildSetting(R"("_adjust": "a")");
