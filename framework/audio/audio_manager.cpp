@@ -281,8 +281,8 @@ AudioPlayInfo AudioManager::PlayEffect(std::shared_ptr<ClipInfo> entry, Engine::
     source->SetVolume(play.volume);
     source->SetPitch(play.pitch);
     source->SetLoop(play.loop);
-    const PlayOption3D option = play.option3D == PlayOption3D::Empty() ? PlayOption3D::GenerateDefaultOption()
-                                                                       : play.option3D;
+    const PlayOption3D option =
+        play.option3D == PlayOption3D::Empty() ? PlayOption3D::GenerateDefaultOption() : play.option3D;
     option.ApplyOption(source);
     const float delay = std::max(play.delay, 0.0f);
     source->Play(delay);

@@ -108,8 +108,10 @@ private:
     void Build(int sfxPoolingCount, int autoClearCondition, int autoClearTargetCount);
     static void SetMuted(Engine::Ref<Engine::SoundSource> source, bool isMuted);
 
-    AudioPlayInfo PlayMusic(std::shared_ptr<ClipInfo> entry, Engine::Asset<Engine::SoundClip> clip, const PlaySettings& play);
-    AudioPlayInfo PlayEffect(std::shared_ptr<ClipInfo> entry, Engine::Asset<Engine::SoundClip> clip, const PlaySettings& play);
+    AudioPlayInfo PlayMusic(std::shared_ptr<ClipInfo> entry, Engine::Asset<Engine::SoundClip> clip,
+                            const PlaySettings& play);
+    AudioPlayInfo PlayEffect(std::shared_ptr<ClipInfo> entry, Engine::Asset<Engine::SoundClip> clip,
+                             const PlaySettings& play);
     /// The next source in turn that is not playing; null, with a warning, when all are.
     Engine::Ref<Engine::SoundSource> GetSource();
     void StopListRoutine();

@@ -1,11 +1,10 @@
-#include "framework/audio/audio_manager.h"
-
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_reader.h"
 #include "engine/device/prefs.h"
 #include "engine/sound/sound_clip.h"
 #include "engine/sound/sound_listener.h"
 #include "engine/sound/sound_source.h"
+#include "framework/audio/audio_manager.h"
 #include "tests/framework/audio/audio_test.h"
 
 using namespace Quillet::Core::Audio;

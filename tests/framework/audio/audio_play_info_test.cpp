@@ -1,8 +1,7 @@
-#include "framework/audio/audio_play_info.h"
-
 #include "engine/assets/resources.h"
 #include "engine/sound/sound_clip.h"
 #include "engine/sound/sound_source.h"
+#include "framework/audio/audio_play_info.h"
 #include "framework/audio/audio_play_list.h"
 #include "framework/audio/play_option_3d.h"
 #include "tests/framework/audio/audio_test.h"

@@ -1,8 +1,7 @@
-#include "framework/audio/cache_audio.h"
-
 #include "engine/assets/resources.h"
 #include "engine/sound/sound_clip.h"
 #include "engine/sound/sound_source.h"
+#include "framework/audio/cache_audio.h"
 #include "tests/framework/audio/audio_test.h"
 
 using namespace Quillet::Core::Audio;
@@ -127,7 +126,8 @@ TEST_F(CacheAudioTest, ClearingAllFinalizesTheEntries)
     EXPECT_FALSE(sounding.IsPlaying()) << "its samples were freed";
     entry->Chain(sounding);
     entry->Chain(nullptr);
-    EXPECT_THAT(TakeWarnings(), ElementsAre("[ClipInfo - Chain] Linked is null !", "[ClipInfo - Chain] Source is null !"));
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre("[ClipInfo - Chain] Linked is null !", "[ClipInfo - Chain] Source is null !"));
     EXPECT_EQ(entry->Priority(), 0u);
 }
 

@@ -1,5 +1,4 @@
 #include "framework/ui/assign_helper.h"
-
 #include "framework/ui/ui_base.h"
 #include "tests/support/world_test.h"
 
@@ -17,7 +16,8 @@ TEST_F(AssignHelperTest, OneScriptIsMountedAtATime)
     UIBase& second = Engine::Scene::Create("Second").Add<UIBase>();
 
     EXPECT_FALSE(AssignHelper::MountUI(nullptr));
-    EXPECT_THAT(TakeErrors(), ElementsAre("[Quillet.UIv2.AssignHelper.MountUI] UI 가 null 이거나 gameobject 가 null 입니다."));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[Quillet.UIv2.AssignHelper.MountUI] UI 가 null 이거나 gameobject 가 null 입니다."));
     EXPECT_EQ(AssignHelper::MountedScript(), nullptr);
 
     EXPECT_TRUE(AssignHelper::MountUI(&first));

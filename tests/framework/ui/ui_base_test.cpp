@@ -1,6 +1,5 @@
-#include "framework/ui/ui_base.h"
-
 #include "engine/canvas/controls/toggle.h"
+#include "framework/ui/ui_base.h"
 #include "tests/support/world_test.h"
 
 using testing::ElementsAre;

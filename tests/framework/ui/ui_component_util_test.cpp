@@ -1,7 +1,6 @@
-#include "framework/ui/ui_component_util.h"
-
 #include "engine/canvas/canvas_rect.h"
 #include "engine/canvas/controls/button.h"
+#include "framework/ui/ui_component_util.h"
 #include "tests/support/world_test.h"
 
 using namespace Quillet::UIv2;
@@ -30,7 +29,8 @@ TEST_F(UIComponentUtilTest, FindsAComponentByItsPathFromAnyStart)
 {
     const Engine::Ref<Engine::Button> close = _panel->Find("Rows/Close")->Get<Engine::Button>();
     const Engine::Ref<Engine::CanvasRect> rect = _panel->Find("Rows/Close")->Get<Engine::CanvasRect>();
-    EXPECT_EQ(UIComponentUtil::FindChild(Engine::Ref<Engine::Transform>(_panel), "Rows/Close"), Engine::Ref<Engine::Object>(close->Owner()));
+    EXPECT_EQ(UIComponentUtil::FindChild(Engine::Ref<Engine::Transform>(_panel), "Rows/Close"),
+              Engine::Ref<Engine::Object>(close->Owner()));
     EXPECT_EQ(UIComponentUtil::FindComponent<Engine::Button>(_panel, "Rows/Close"), close);
     EXPECT_EQ(UIComponentUtil::FindComponent<Engine::Button>(Engine::Ref<Engine::Transform>(_panel), "Rows/Close"),
               close);
@@ -42,14 +42,16 @@ TEST_F(UIComponentUtilTest, FindsAComponentByItsPathFromAnyStart)
 
     // A path leads only to descendants.
     EXPECT_EQ(UIComponentUtil::FindComponent<Engine::Button>(Engine::Ref<Engine::Component>(rect), ""), nullptr);
-    EXPECT_THAT(TakeErrors(), ElementsAre("[UIv2.UIComponentUtil.FindComponent<Button>] 오브젝트를 찾지 못했습니다. path: "));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[UIv2.UIComponentUtil.FindComponent<Button>] 오브젝트를 찾지 못했습니다. path: "));
 }
 
 TEST_F(UIComponentUtilTest, AMissingObjectOrStartIsAnError)
 {
     EXPECT_EQ(UIComponentUtil::FindComponent<Engine::Button>(_panel, "Rows/Open"), nullptr);
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre("[UIv2.UIComponentUtil.FindComponent<Button>] 오브젝트를 찾지 못했습니다. path: Rows/Open"));
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre("[UIv2.UIComponentUtil.FindComponent<Button>] 오브젝트를 찾지 못했습니다. path: Rows/Open"));
 
     EXPECT_EQ(UIComponentUtil::FindComponent<Engine::Button>(Engine::Ref<Engine::Object>(), "Close"), nullptr);
     EXPECT_EQ(UIComponentUtil::FindComponent<Engine::Button>(Engine::Ref<Engine::Component>(), "Close"), nullptr);

@@ -1,5 +1,4 @@
 #include "framework/ui/ui_generator_settings.h"
-
 #include "tests/support/world_test.h"
 
 #include <algorithm>
