@@ -48,7 +48,7 @@ void AudioManager::Build(int sfxPoolingCount, int autoClearCondition, int autoCl
     for (int index = 0; index < sfxPoolingCount; ++index)
         _sfxPool.Add(Engine::Scene::Create(fmt::format("SFX_{:02}", index), pool).Add<Engine::SoundSource>());
 
-    _cachedAudio.emplace(autoClearCondition, autoClearTargetCount);
+    _cachedAudio = Audio::CacheAudio(autoClearCondition, autoClearTargetCount);
     _playList = {};
     _lastPlayedIndex = -1;
 
@@ -101,15 +101,14 @@ bool AudioManager::IsPlayingBGM()
 bool AudioManager::CacheAudio(const std::string& resourcePath, bool preloadData)
 {
     AudioManager& self = Instance();
-    return self._cachedAudio && self._cachedAudio->Cache(resourcePath, preloadData);
+    return self._cachedAudio.Cache(resourcePath, preloadData);
 }
 
 void AudioManager::ClearAudio_All()
 {
     AudioManager& self = Instance();
     self._playList.StopAudio_All();
-    if (self._cachedAudio)
-        self._cachedAudio->ClearAudio_All();
+    self._cachedAudio.ClearAudio_All();
 }
 
 void AudioManager::StopAudio_All()
@@ -120,8 +119,7 @@ void AudioManager::StopAudio_All()
 void AudioManager::ClearAudio_BasedOnPriority(int targetRemaingCount)
 {
     AudioManager& self = Instance();
-    if (self._cachedAudio)
-        self._cachedAudio->ClearAudio_BasedOnPriority(targetRemaingCount);
+    self._cachedAudio.ClearAudio_BasedOnPriority(targetRemaingCount);
 }
 
 AudioPlayInfo AudioManager::PlayBGM(const std::string& resourcePath, float volume, float pitch, bool loop, float delay,
@@ -131,11 +129,11 @@ AudioPlayInfo AudioManager::PlayBGM(const std::string& resourcePath, float volum
     self.StopListRoutine();
     if (Engine::SoundSource* bgm = self._bgm.Get())
         bgm->Stop();
-    std::shared_ptr<ClipInfo> entry = self._cachedAudio ? self._cachedAudio->GetClipInfo(resourcePath, false) : nullptr;
+    std::shared_ptr<ClipInfo> entry = self._cachedAudio.GetClipInfo(resourcePath, false);
     if (!entry)
         return {};
     const Engine::Asset<Engine::SoundClip> clip = entry->Clip();
-    return self.PlayMusic(std::move(entry), clip, {DefaultKey(), volume, pitch, loop, delay, {}});
+    return self.PlayMusic(entry, clip, {DefaultKey(), volume, pitch, loop, delay, {}});
 }
 
 AudioPlayInfo AudioManager::PlayBGM(Engine::Asset<Engine::SoundClip> clip, float volume, float pitch, bool loop,
@@ -148,7 +146,7 @@ AudioPlayInfo AudioManager::PlayBGM(Engine::Asset<Engine::SoundClip> clip, float
     return self.PlayMusic(nullptr, clip, {DefaultKey(), volume, pitch, loop, delay, {}});
 }
 
-AudioPlayInfo AudioManager::PlayMusic(std::shared_ptr<ClipInfo> entry, Engine::Asset<Engine::SoundClip> clip,
+AudioPlayInfo AudioManager::PlayMusic(const std::shared_ptr<ClipInfo>& entry, Engine::Asset<Engine::SoundClip> clip,
                                       const PlaySettings& play)
 {
     Engine::SoundSource* bgm = _bgm.Get();
@@ -196,7 +194,7 @@ Engine::Routine AudioManager::PlayListRoutine(std::vector<std::string> paths, fl
     std::vector<std::shared_ptr<ClipInfo>> entries;
     for (const std::string& path : paths)
         if (!path.empty())
-            if (std::shared_ptr<ClipInfo> entry = _cachedAudio ? _cachedAudio->GetClipInfo(path, false) : nullptr)
+            if (std::shared_ptr<ClipInfo> entry = _cachedAudio.GetClipInfo(path, false))
                 entries.push_back(std::move(entry));
 
     const int count = static_cast<int>(entries.size());
@@ -249,11 +247,11 @@ AudioPlayInfo AudioManager::PlaySFX(AudioKey key, const std::string& resourcePat
                                     float delay, PlayOption3D option3D)
 {
     AudioManager& self = Instance();
-    std::shared_ptr<ClipInfo> entry = self._cachedAudio ? self._cachedAudio->GetClipInfo(resourcePath, false) : nullptr;
+    std::shared_ptr<ClipInfo> entry = self._cachedAudio.GetClipInfo(resourcePath, false);
     if (!entry)
         return {};
     const Engine::Asset<Engine::SoundClip> clip = entry->Clip();
-    return self.PlayEffect(std::move(entry), clip, {key, volume, pitch, loop, delay, option3D});
+    return self.PlayEffect(entry, clip, {key, volume, pitch, loop, delay, option3D});
 }
 
 AudioPlayInfo AudioManager::PlaySFX(Engine::Asset<Engine::SoundClip> clip, float volume, float pitch, bool loop,
@@ -268,7 +266,7 @@ AudioPlayInfo AudioManager::PlaySFX(AudioKey key, Engine::Asset<Engine::SoundCli
     return Instance().PlayEffect(nullptr, clip, {key, volume, pitch, loop, delay, option3D});
 }
 
-AudioPlayInfo AudioManager::PlayEffect(std::shared_ptr<ClipInfo> entry, Engine::Asset<Engine::SoundClip> clip,
+AudioPlayInfo AudioManager::PlayEffect(const std::shared_ptr<ClipInfo>& entry, Engine::Asset<Engine::SoundClip> clip,
                                        const PlaySettings& play)
 {
     if (!clip)

@@ -12,7 +12,6 @@
 #include "framework/audio/play_option_3d.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,7 +88,7 @@ public:
     Engine::Ref<Engine::SoundListener> Listener() const { return _listener; }
     Engine::Ref<Engine::SoundSource> BGM() const { return _bgm; }
     const Engine::List<Engine::Ref<Engine::SoundSource>>& SFXPool() const { return _sfxPool; }
-    Audio::CacheAudio& CachedAudio() { return *_cachedAudio; }
+    Audio::CacheAudio& CachedAudio() { return _cachedAudio; }
     AudioPlayList& PlayList() { return _playList; }
     int LastPlayedIndex() const { return _lastPlayedIndex; }
 
@@ -98,19 +97,19 @@ private:
     struct PlaySettings
     {
         AudioKey key;
-        float volume;
-        float pitch;
-        bool loop;
-        float delay;
+        float volume = 1;
+        float pitch = 1;
+        bool loop = false;
+        float delay = 0;
         PlayOption3D option3D;
     };
 
     void Build(int sfxPoolingCount, int autoClearCondition, int autoClearTargetCount);
     static void SetMuted(Engine::Ref<Engine::SoundSource> source, bool isMuted);
 
-    AudioPlayInfo PlayMusic(std::shared_ptr<ClipInfo> entry, Engine::Asset<Engine::SoundClip> clip,
+    AudioPlayInfo PlayMusic(const std::shared_ptr<ClipInfo>& entry, Engine::Asset<Engine::SoundClip> clip,
                             const PlaySettings& play);
-    AudioPlayInfo PlayEffect(std::shared_ptr<ClipInfo> entry, Engine::Asset<Engine::SoundClip> clip,
+    AudioPlayInfo PlayEffect(const std::shared_ptr<ClipInfo>& entry, Engine::Asset<Engine::SoundClip> clip,
                              const PlaySettings& play);
     /// The next source in turn that is not playing; null, with a warning, when all are.
     Engine::Ref<Engine::SoundSource> GetSource();
@@ -124,7 +123,7 @@ private:
     Engine::Ref<Engine::SoundListener> _listener;
     Engine::Ref<Engine::SoundSource> _bgm;
     Engine::List<Engine::Ref<Engine::SoundSource>> _sfxPool;
-    std::optional<Audio::CacheAudio> _cachedAudio;
+    Audio::CacheAudio _cachedAudio{0, 0};
     AudioPlayList _playList;
     Engine::RoutineHandle _playListRoutine;
     Engine::RoutineHandle _listenerFollowRoutine;

@@ -64,11 +64,16 @@ void CacheAudio::ClearAudio_BasedOnPriority(int targetRemaingCount)
     ranked.reserve(_dict.size());
     for (const auto& [path, entry] : _dict)
         ranked.push_back({entry, entry && entry->HasValidChain()});
-    // Sounding first, then the most started: the end of the list is what can go first.
-    std::ranges::stable_sort(ranked, [](const Ranked& a, const Ranked& b) {
+    // Sounding first, then the most started, then by path so that equals keep the order of the cache: the end of the
+    // list is what can go first.
+    std::ranges::sort(ranked, [](const Ranked& a, const Ranked& b) {
         if (a.isSounding != b.isSounding)
             return a.isSounding;
-        return (a.entry ? a.entry->Priority() : 0) > (b.entry ? b.entry->Priority() : 0);
+        const unsigned priorityA = a.entry ? a.entry->Priority() : 0;
+        const unsigned priorityB = b.entry ? b.entry->Priority() : 0;
+        if (priorityA != priorityB)
+            return priorityA > priorityB;
+        return (a.entry ? a.entry->Path() : std::string()) < (b.entry ? b.entry->Path() : std::string());
     });
 
     for (auto candidate = ranked.rbegin(); candidate != ranked.rend(); ++candidate)

@@ -16,8 +16,9 @@ class SimpleLoadingView;
 class SimpleLoading
 {
 public:
-    static constexpr std::string_view FOLDER_SETTINGS = "Quillet";
-    static constexpr std::string_view FILE_SETTINGS = "SimpleLoadingSettings";
+    // The names that the settings' place is known by.
+    static constexpr std::string_view FOLDER_SETTINGS = "Quillet";             // NOLINT(readability-identifier-naming)
+    static constexpr std::string_view FILE_SETTINGS = "SimpleLoadingSettings"; // NOLINT(readability-identifier-naming)
     /// The object template of the view.
     static constexpr std::string_view kViewTemplate = "SimpleLoadingView";
 

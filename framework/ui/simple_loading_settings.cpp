@@ -6,7 +6,7 @@
 namespace Quillet::Util
 {
 
-void SimpleLoadingSettings::FullOfScreen::Fields(Engine::FieldList& fields)
+void FullOfScreenSettings::Fields(Engine::FieldList& fields)
 {
     fields("dimdColor", DimdColor);
     fields("thumbnail", Thumbnail);
@@ -14,7 +14,7 @@ void SimpleLoadingSettings::FullOfScreen::Fields(Engine::FieldList& fields)
     fields("duration_hide", Duration_hide);
 }
 
-void SimpleLoadingSettings::PartsOfScreen::Fields(Engine::FieldList& fields)
+void PartsOfScreenSettings::Fields(Engine::FieldList& fields)
 {
     fields("dimdColor", DimdColor);
     fields("loadingIcon", LoadingIcon);

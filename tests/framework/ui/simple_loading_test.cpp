@@ -10,7 +10,6 @@
 
 using namespace Quillet::Util;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace
 {
