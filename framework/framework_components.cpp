@@ -3,6 +3,7 @@
 #include "engine/scene/component_types.h"
 #include "framework/core/app.h"
 #include "framework/core/loader.h"
+#include "framework/ui/simple_loading_view.h"
 
 namespace Quillet
 {
@@ -11,6 +12,7 @@ void AddFrameworkComponents(Engine::ComponentTypes& types)
 {
     types.Add<Core::App>();
     types.Add<Core::Loader>();
+    types.Add<Util::SimpleLoadingView>();
 }
 
 } // namespace Quillet
