@@ -37,6 +37,7 @@ public:
     static bool IsNullOrEmpty(std::string_view text) { return text.empty() || text == "null"; }
 
     template <class Collection>
+    requires requires(const Collection& collection) { collection.empty(); }
     static bool IsNullOrEmpty(const Collection* collection)
     {
         return collection == nullptr || collection->empty();

@@ -64,17 +64,14 @@ public:
         return Instantiate<T>(original, parent, position, scale, rotation);
     }
 
-    /// From the template of that name.
+    /// From the template of that name; a missing one is logged as an empty template.
     template <class T>
     static Engine::Ref<T> LoadAndInstantiate(std::string_view path, Engine::Ref<Engine::Object> parent,
                                              Engine::Vec3 position = Engine::Vec3(0),
                                              Engine::Vec3 scale = Engine::Vec3(1),
                                              Engine::Quat rotation = Engine::Quat(1, 0, 0, 0))
     {
-        const Engine::Ref<Engine::Object> original = FindTemplate(path);
-        if (!original)
-            return nullptr;
-        return Instantiate<T>(original.Get(), parent, position, scale, rotation);
+        return Instantiate<T>(FindTemplate(path).Get(), parent, position, scale, rotation);
     }
 
     /// Destroys the component's object, if there is one.
