@@ -31,20 +31,19 @@ class FontData
 public:
     static constexpr std::string_view kFolder = "settings";
 
-    Engine::Asset<Engine::Font> FontAsset() const { return _FontAsset; }
+    Engine::Asset<Engine::Font> FontAsset() const { return _fontAsset; }
     Engine::SystemLanguage Language() const { return _language; }
     const Engine::List<MaterialData>& MaterialDataList() const { return _materialDataList; }
 
     void Fields(Engine::FieldList& fields)
     {
-        fields("_FontAsset", _FontAsset);
+        fields("_FontAsset", _fontAsset);
         fields("_language", _language);
         fields("_materialDataList", _materialDataList);
     }
 
 private:
-    // NOLINTNEXTLINE(readability-identifier-naming): the field's name in the data.
-    Engine::Asset<Engine::Font> _FontAsset;
+    Engine::Asset<Engine::Font> _fontAsset;
     Engine::SystemLanguage _language = Engine::SystemLanguage::English;
     Engine::List<MaterialData> _materialDataList;
 };

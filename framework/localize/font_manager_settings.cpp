@@ -10,8 +10,8 @@ const FontManagerSettings* FontManagerSettings::Instance()
     // The resources keep what they loaded, so only a missing asset is looked for again.
     try
     {
-        if (const Engine::Asset<FontManagerSettings> settings = Engine::Resources::Find<FontManagerSettings>(
-                "FontManagerSettings"))
+        if (const Engine::Asset<FontManagerSettings> settings =
+                Engine::Resources::Find<FontManagerSettings>("FontManagerSettings"))
             return settings.Get();
     }
     catch (const Engine::DataError& failure)

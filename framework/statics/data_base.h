@@ -128,6 +128,7 @@ private:
         std::vector<Key> Keys() const
         {
             std::vector<Key> keys;
+            keys.reserve(rows.size());
             for (const auto& row : rows)
                 keys.push_back(row.first);
             return keys;

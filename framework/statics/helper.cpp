@@ -109,9 +109,9 @@ bool Helper::LoadAll()
         Engine::Log::Error("[Helper.Load] {} is no JSON object of table versions.", kVersionsResource);
         return false;
     }
-    StaticVersionSet() = std::move(versions);
+    const Engine::Json& tables = StaticVersionSet().emplace(std::move(versions));
 
-    for (const auto& [table, version] : StaticVersionSet()->items())
+    for (const auto& [table, version] : tables.items())
     {
         const std::string name = fmt::format("text{0}statics{1}{2}_{3}", "/", "/", table, VersionOf(version));
         if (const std::optional<std::string> text = LoadText(name))
@@ -124,7 +124,8 @@ bool Helper::LoadAll()
 
 std::string Helper::staticVersions()
 {
-    return StaticVersionSet() ? StaticVersionSet()->dump() : std::string();
+    const std::optional<Engine::Json>& versions = StaticVersionSet();
+    return versions.has_value() ? versions->dump() : std::string();
 }
 
 } // namespace Quillet::Statics

@@ -60,8 +60,8 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase)
 template <class T>
 std::vector<T> ListOf(std::string_view text, char separator, T (*convert)(std::string_view, T))
 {
-    return CollectionExtensions::ToList<T>(text, [convert](const std::string& part) { return convert(part, T{}); },
-                                           separator);
+    return CollectionExtensions::ToList<T>(
+        text, [convert](const std::string& part) { return convert(part, T{}); }, separator);
 }
 
 } // namespace

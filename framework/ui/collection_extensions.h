@@ -38,10 +38,7 @@ public:
 
     template <class Collection>
     requires requires(const Collection& collection) { collection.empty(); }
-    static bool IsNullOrEmpty(const Collection* collection)
-    {
-        return collection == nullptr || collection->empty();
-    }
+    static bool IsNullOrEmpty(const Collection* collection) { return collection == nullptr || collection->empty(); }
 
     template <class List>
     static bool IsOutOfRange(const List* list, int index)
@@ -124,8 +121,10 @@ public:
         const int half = static_cast<int>(items.size()) / 2;
         for (int round = 0; round < kRounds && half >= 1; ++round)
             for (int i = 0; i < half; ++i)
-                std::swap(items[static_cast<size_t>(i)],
-                          items[static_cast<size_t>(half + Engine::Random::Range(0, half))]);
+            {
+                const int other = half + Engine::Random::Range(0, half);
+                std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(other)]);
+            }
     }
 
     // The older names, which callers still use.

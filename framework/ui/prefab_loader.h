@@ -28,9 +28,8 @@ public:
     Engine::Ref<T> GetPrefab(int id)
     {
         const Engine::Ref<Engine::Object> found =
-            Find(typeid(T), Engine::TypeName(typeid(T)), id, [](const Engine::Object& object) {
-                return static_cast<bool>(object.Get<T>());
-            });
+            Find(typeid(T), Engine::TypeName(typeid(T)), id,
+                 [](const Engine::Object& object) { return static_cast<bool>(object.Get<T>()); });
         return found ? found->Get<T>() : nullptr;
     }
 

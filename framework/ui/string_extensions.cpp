@@ -100,7 +100,7 @@ T IntegerOf(const Engine::Json& node)
         }
         const auto value = node.get<int64_t>();
         return value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max() ? static_cast<T>(value)
-                                                                                                 : T{};
+                                                                                                : T{};
     }
     if (node.is_number_float())
     {
@@ -222,7 +222,8 @@ std::string StringExtensions::FromUtf16(std::u16string_view units)
     for (size_t i = 0; i < units.size(); ++i)
     {
         const char16_t unit = units[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF)
         {
             AppendUtf8(text, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
             ++i;
@@ -331,8 +332,8 @@ std::string StringExtensions::DecodeFromBase64(std::string_view text)
         return {};
     std::u16string units;
     for (size_t i = 0; i < bytes.size(); i += 2)
-        units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                       static_cast<unsigned char>(bytes[i + 1]) << 8);
+        units +=
+            static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
     return FromUtf16(units);
 }
 
@@ -400,14 +401,44 @@ std::string FormatArgument(const FormatArg& arg, std::string_view pattern)
     if (const auto* integer = std::get_if<int64_t>(&arg); integer && kind != 'F' && kind != 'N')
         return FormatInteger(*integer, kind, precision);
 
-    const double value = std::holds_alternative<double>(arg) ? std::get<double>(arg)
-                                                             : static_cast<double>(std::get<int64_t>(arg));
+    const double value =
+        std::holds_alternative<double>(arg) ? std::get<double>(arg) : static_cast<double>(std::get<int64_t>(arg));
     if (kind == 'F' || kind == 'N')
     {
         const std::string fixed = fmt::format("{:.{}f}", value, precision < 0 ? 2 : precision);
         return kind == 'N' ? WithThousands(fixed) : fixed;
     }
     return NumberText(value);
+}
+
+/// Writes the placeholder between the braces, such as "0,5:F2", onto `formatted`; what is wrong with it otherwise.
+std::optional<std::string_view> AppendPlaceholder(std::string_view item, std::span<const FormatArg> args,
+                                                  std::string& formatted)
+{
+    const size_t patternAt = item.find(':');
+    const std::string_view head = item.substr(0, patternAt);
+    const std::string_view pattern =
+        patternAt == std::string_view::npos ? std::string_view() : item.substr(patternAt + 1);
+    const size_t comma = head.find(',');
+    const int index = CollectionExtensions::IntValue(head.substr(0, comma), -1);
+    if (index < 0 || static_cast<size_t>(index) >= args.size())
+        return "a placeholder without its argument";
+    int width = 0;
+    if (comma != std::string_view::npos)
+    {
+        width = CollectionExtensions::IntValue(head.substr(comma + 1), std::numeric_limits<int>::min());
+        if (width == std::numeric_limits<int>::min())
+            return "a placeholder with a bad width";
+    }
+
+    const std::string value = FormatArgument(args[static_cast<size_t>(index)], pattern);
+    const auto padding = static_cast<size_t>(std::max(0, std::abs(width) - static_cast<int>(value.size())));
+    if (width > 0)
+        formatted.append(padding, ' ');
+    formatted += value;
+    if (width < 0)
+        formatted.append(padding, ' ');
+    return std::nullopt;
 }
 
 } // namespace
@@ -423,52 +454,25 @@ std::string StringExtensions::Format(std::string_view format, std::span<const Fo
     for (size_t at = 0; at < format.size(); ++at)
     {
         const char character = format[at];
-        if (character == '}')
-        {
-            if (at + 1 >= format.size() || format[at + 1] != '}')
-                return broken("a lone closing brace");
-            formatted += '}';
-            ++at;
-            continue;
-        }
-        if (character != '{')
+        const bool isDoubled = at + 1 < format.size() && format[at + 1] == character;
+        if ((character == '{' || character == '}') && isDoubled)
         {
             formatted += character;
-            continue;
-        }
-        if (at + 1 < format.size() && format[at + 1] == '{')
-        {
-            formatted += '{';
             ++at;
-            continue;
         }
-        const size_t close = format.find('}', at);
-        if (close == std::string_view::npos)
-            return broken("a placeholder without its closing brace");
-        const std::string_view item = format.substr(at + 1, close - at - 1);
-        const size_t patternAt = item.find(':');
-        const std::string_view head = item.substr(0, patternAt);
-        const std::string_view pattern = patternAt == std::string_view::npos ? std::string_view() : item.substr(patternAt + 1);
-        const size_t comma = head.find(',');
-        const int index = CollectionExtensions::IntValue(head.substr(0, comma), -1);
-        if (index < 0 || static_cast<size_t>(index) >= args.size())
-            return broken("a placeholder without its argument");
-        int width = 0;
-        if (comma != std::string_view::npos)
+        else if (character == '}')
+            return broken("a lone closing brace");
+        else if (character != '{')
+            formatted += character;
+        else
         {
-            width = CollectionExtensions::IntValue(head.substr(comma + 1), std::numeric_limits<int>::min());
-            if (width == std::numeric_limits<int>::min())
-                return broken("a placeholder with a bad width");
+            const size_t close = format.find('}', at);
+            if (close == std::string_view::npos)
+                return broken("a placeholder without its closing brace");
+            if (const auto fault = AppendPlaceholder(format.substr(at + 1, close - at - 1), args, formatted))
+                return broken(*fault);
+            at = close;
         }
-
-        const std::string value = FormatArgument(args[static_cast<size_t>(index)], pattern);
-        const auto padding = static_cast<size_t>(std::max(0, std::abs(width) - static_cast<int>(value.size())));
-        if (width > 0)
-            formatted.append(padding, ' ');
-        formatted += value;
-        if (width < 0)
-            formatted.append(padding, ' ');
-        at = close;
     }
     return formatted;
 }

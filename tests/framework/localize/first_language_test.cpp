@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <variant>
 
 using Engine::SystemLanguage;
@@ -37,8 +38,9 @@ SystemLanguage StartOn(SystemLanguage device, const TempFolder& data)
             language = static_cast<int>(Quillet::Core::App::Language());
             world.Quit();
         }
-        catch (...)
+        catch (const std::exception& failure)
         {
+            std::fprintf(stderr, "%s\n", failure.what());
         }
         _exit(language);
     }

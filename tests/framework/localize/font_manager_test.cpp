@@ -1,16 +1,13 @@
-#include "framework/localize/font_manager.h"
-
 #include "engine/device/prefs.h"
 #include "engine/scene/scene.h"
 #include "framework/core/app.h"
-#include "framework/localize/font_change_listener.h"
+#include "framework/localize/font_manager.h"
 #include "framework/localize/locale_helper.h"
 #include "tests/framework/localize/localize_test.h"
 
 using Engine::Label;
 using Engine::SystemLanguage;
 using Quillet::Core::App;
-using Quillet::Localize::FontChangeListener;
 using Quillet::Localize::FontManager;
 using Quillet::Localize::LocaleHelper;
 using testing::ElementsAre;

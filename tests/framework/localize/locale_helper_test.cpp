@@ -1,7 +1,6 @@
-#include "framework/localize/locale_helper.h"
-
 #include "engine/scene/scene.h"
 #include "framework/localize/font_manager.h"
+#include "framework/localize/locale_helper.h"
 #include "tests/framework/localize/localize_test.h"
 
 #include <array>

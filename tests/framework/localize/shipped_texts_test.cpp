@@ -94,16 +94,16 @@ TEST_F(ShippedTextsTest, EveryTextHasAllItsLettersInItsLanguagesFont)
 
 TEST_F(ShippedTextsTest, CaptionsAndButtonsFitTheirBoxes)
 {
-    constexpr std::array kCaptions{LocaleKey::Create_Door,     LocaleKey::Create_Table,  LocaleKey::Create_Coffee_Machine,
-                                   LocaleKey::Create_Counter,  LocaleKey::Create_DriveThru,
-                                   LocaleKey::Create_PackageTable, LocaleKey::PickUp_Money, LocaleKey::PickUp_Coffee,
-                                   LocaleKey::PickUp_CoffeePackage, LocaleKey::Put_It_Counter,
-                                   LocaleKey::Put_It_PackageTable,  LocaleKey::Sell_Coffee,  LocaleKey::Clean_Table,
-                                   LocaleKey::Throw_EmptyCup,       LocaleKey::Hire_Cashier, LocaleKey::Open_HROffice,
-                                   LocaleKey::Open_UpgradeOffice};
-    constexpr std::array kButtons{LocaleKey::Enter,  LocaleKey::Get,        LocaleKey::Claim,     LocaleKey::Open,
-                                  LocaleKey::Free,   LocaleKey::Employ,     LocaleKey::Max,       LocaleKey::On,
-                                  LocaleKey::Off,    LocaleKey::SETTING_ON, LocaleKey::SETTING_OFF};
+    constexpr std::array kCaptions{
+        LocaleKey::Create_Door,    LocaleKey::Create_Table,        LocaleKey::Create_Coffee_Machine,
+        LocaleKey::Create_Counter, LocaleKey::Create_DriveThru,    LocaleKey::Create_PackageTable,
+        LocaleKey::PickUp_Money,   LocaleKey::PickUp_Coffee,       LocaleKey::PickUp_CoffeePackage,
+        LocaleKey::Put_It_Counter, LocaleKey::Put_It_PackageTable, LocaleKey::Sell_Coffee,
+        LocaleKey::Clean_Table,    LocaleKey::Throw_EmptyCup,      LocaleKey::Hire_Cashier,
+        LocaleKey::Open_HROffice,  LocaleKey::Open_UpgradeOffice};
+    constexpr std::array kButtons{LocaleKey::Enter, LocaleKey::Get,        LocaleKey::Claim,      LocaleKey::Open,
+                                  LocaleKey::Free,  LocaleKey::Employ,     LocaleKey::Max,        LocaleKey::On,
+                                  LocaleKey::Off,   LocaleKey::SETTING_ON, LocaleKey::SETTING_OFF};
     LabelAt("Ui/Caption").SetText(std::string(200, 'W'));
     ASSERT_TRUE(LabelAt("Ui/Caption").Overflows());
     for (const LanguageInfo& language : FontManagerSettings::Instance()->SupportedLanguageInfos())
@@ -112,9 +112,9 @@ TEST_F(ShippedTextsTest, CaptionsAndButtonsFitTheirBoxes)
                                          std::pair{"Ui/Button", std::span<const std::string_view>(kButtons)}})
         {
             Engine::Label& label = LabelAt(path);
-            label.SetFont(Engine::Resources::Load<FontData>("Fonts/FontData_" +
-                                                            std::string(Engine::EnumName(language.Language)))
-                              ->FontAsset());
+            label.SetFont(
+                Engine::Resources::Load<FontData>("Fonts/FontData_" + std::string(Engine::EnumName(language.Language)))
+                    ->FontAsset());
             for (const std::string_view key : keys)
             {
                 label.SetText(TextIn(key, language));

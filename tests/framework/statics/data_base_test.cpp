@@ -1,5 +1,4 @@
 #include "framework/statics/data_base.h"
-
 #include "framework/statics/locale.h"
 #include "framework/statics/remote_config.h"
 #include "tests/support/world_test.h"
@@ -18,6 +17,7 @@ using DataBaseTest = WorldTest;
 std::vector<std::string> KeysOf(const std::vector<std::shared_ptr<const Locale>>& rows)
 {
     std::vector<std::string> keys;
+    keys.reserve(rows.size());
     for (const auto& row : rows)
         keys.push_back(row->key);
     return keys;

@@ -1,7 +1,6 @@
-#include "framework/statics/extension_method.h"
-
 #include "engine/device/prefs.h"
 #include "framework/statics/data_base.h"
+#include "framework/statics/extension_method.h"
 #include "framework/statics/locale.h"
 #include "tests/support/world_test.h"
 

@@ -1,6 +1,5 @@
-#include "framework/statics/helper.h"
-
 #include "framework/statics/data_base.h"
+#include "framework/statics/helper.h"
 #include "framework/statics/locale.h"
 #include "framework/statics/parser.h"
 #include "framework/statics/remote_config.h"

@@ -1,7 +1,6 @@
-#include "framework/statics/remote_config_listener.h"
-
 #include "framework/statics/data_base.h"
 #include "framework/statics/remote_config.h"
+#include "framework/statics/remote_config_listener.h"
 #include "framework/ui/collection_extensions.h"
 #include "tests/support/world_test.h"
 

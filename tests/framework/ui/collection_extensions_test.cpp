@@ -13,9 +13,9 @@ using testing::ElementsAre;
 TEST(CollectionExtensions, ReadsWholeNumbersAndFallsBackOnAnythingElse)
 {
     const std::vector<std::pair<std::string_view, int>> cases{
-        {" 42 ", 42}, {"+7", 7},     {"-13", -13},        {"\t5\n", 5},        {"2147483647", 2147483647},
-        {"4.2", -1},  {"", -1},      {"12abc", -1},       {"2147483648", -1}, {"--1", -1},
-        {"+-1", -1},  {"1 2", -1},   {"0x10", -1},        {" ", -1},
+        {" 42 ", 42}, {"+7", 7},   {"-13", -13},  {"\t5\n", 5},       {"2147483647", 2147483647},
+        {"4.2", -1},  {"", -1},    {"12abc", -1}, {"2147483648", -1}, {"--1", -1},
+        {"+-1", -1},  {"1 2", -1}, {"0x10", -1},  {" ", -1},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(CollectionExtensions::IntValue(text, -1), value) << '"' << text << '"';

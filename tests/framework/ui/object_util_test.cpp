@@ -1,8 +1,7 @@
-#include "framework/ui/object_util.h"
-
 #include "engine/scene/scene.h"
 #include "engine/triggers/box_trigger.h"
 #include "engine/triggers/capsule_collider.h"
+#include "framework/ui/object_util.h"
 #include "tests/support/world_test.h"
 
 #include <array>
@@ -15,7 +14,6 @@ using Engine::Ref;
 using Quillet::Util::ObjectUtil;
 using Quillet::Util::PrefabLoader;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 namespace
 {
@@ -39,7 +37,8 @@ TEST_F(ObjectUtilTest, CopiesATemplateIntoPlace)
 {
     const Ref<Object> stage = Engine::Scene::Find("Stage");
     const Engine::Quat turn = Engine::FromEuler({0, 90, 0});
-    const Ref<BoxTrigger> pad = ObjectUtil::LoadAndInstantiate<BoxTrigger>("test/pad", stage, {1, 2, 3}, {2, 2, 2}, turn);
+    const Ref<BoxTrigger> pad =
+        ObjectUtil::LoadAndInstantiate<BoxTrigger>("test/pad", stage, {1, 2, 3}, {2, 2, 2}, turn);
     ASSERT_TRUE(pad);
     EXPECT_EQ(pad->Owner().Parent(), stage);
     EXPECT_THAT(pad->Owner().LocalPosition(), IsNear(Engine::Vec3(1, 2, 3)));

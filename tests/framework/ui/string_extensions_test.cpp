@@ -1,5 +1,4 @@
 #include "framework/ui/string_extensions.h"
-
 #include "tests/support/world_test.h"
 
 #include <array>
@@ -98,8 +97,7 @@ TEST(StringExtensions, WritesNumbersAndTextsThatAreThere)
 {
     Sample sample;
     sample.name = "null";
-    EXPECT_EQ(StringExtensions::EncodeToJsonClass(sample).dump(),
-              R"({"isOn":true,"count":5,"price":5.0,"rate":5.0})");
+    EXPECT_EQ(StringExtensions::EncodeToJsonClass(sample).dump(), R"({"isOn":true,"count":5,"price":5.0,"rate":5.0})");
     sample.name = "Mocha";
     EXPECT_EQ(StringExtensions::EncodeToJsonClass(sample)["name"], "Mocha");
     EXPECT_EQ(StringExtensions::Obj2String(sample),
