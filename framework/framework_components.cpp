@@ -3,6 +3,7 @@
 #include "engine/scene/component_types.h"
 #include "framework/core/app.h"
 #include "framework/core/loader.h"
+#include "framework/localize/font_change_listener.h"
 #include "framework/ui/simple_loading_view.h"
 
 namespace Quillet
@@ -12,6 +13,7 @@ void AddFrameworkComponents(Engine::ComponentTypes& types)
 {
     types.Add<Core::App>();
     types.Add<Core::Loader>();
+    types.Add<Localize::FontChangeListener>();
     types.Add<Util::SimpleLoadingView>();
 }
 
