@@ -19,6 +19,7 @@
 #include "framework/sdk/social_sdk.h"
 #include "framework/statics/data_base.h"
 #include "framework/statics/helper.h"
+#include "framework/statics/remote_config_listener.h"
 
 #include <atomic>
 #include <charconv>
@@ -41,6 +42,22 @@ constexpr size_t kShortestKey = 2;
 Engine::Ref<App> singleton;
 /// The social SDK is brought up once a process, whichever start-up object does it.
 bool initFB = false;
+
+/// The game analytics service's remote configuration, as the table of remote values reads it.
+class RemoteValues final : public Statics::RemoteConfigSource
+{
+public:
+    explicit RemoteValues(const Sdk::GameAnalytics& service) : _service(service) {}
+
+    std::string GetRemoteConfigsContentAsString() const override { return _service.GetRemoteConfigsContentAsString(); }
+    std::optional<std::string> GetRemoteConfigsValueAsString(std::string_view key) const override
+    {
+        return _service.GetRemoteConfigsValueAsString(key);
+    }
+
+private:
+    const Sdk::GameAnalytics& _service;
+};
 
 const Sdk::Services& Services()
 {
@@ -239,8 +256,10 @@ Engine::Routine App::StartUp()
     if (Sdk::GameAnalytics* gameAnalytics = Services().gameAnalytics)
     {
         Engine::Log::Info("The remote configuration's listener is registered");
-        gameAnalytics->RemoteConfigsUpdated().Subscribe(
-            *this, [] { Engine::Log::Info("The remote configuration was updated"); });
+        gameAnalytics->RemoteConfigsUpdated().Subscribe(*this, [gameAnalytics] {
+            const RemoteValues values(*gameAnalytics);
+            Statics::RemoteConfigListener::OnRemoteConfigsUpdated(values);
+        });
     }
     MobileNotificationRegister::Initilize();
     if (!MobileNotificationRegister::isInitialized())

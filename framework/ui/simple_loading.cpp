@@ -4,6 +4,7 @@
 #include "engine/assets/scene_reader.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "framework/ui/object_util.h"
 #include "framework/ui/simple_loading_settings.h"
 #include "framework/ui/simple_loading_view.h"
 
@@ -49,15 +50,16 @@ void SimpleLoading::Init()
         Engine::Log::Error("[SimpleLoading.InitView] 뷰 프리팹을 로드하지 못했습니다.");
         return;
     }
-    Engine::Object& instance = Engine::Scene::Instantiate(*original);
-    const Engine::Ref<SimpleLoadingView> view = instance.Get<SimpleLoadingView>();
+    const Engine::Ref<Engine::Object> instance = ObjectUtil::Instantiate(original.Get(), nullptr);
+    const Engine::Ref<SimpleLoadingView> view = instance ? instance->Get<SimpleLoadingView>() : nullptr;
     if (!view)
     {
-        instance.Destroy();
+        if (instance)
+            instance->Destroy();
         Engine::Log::Error("[SimpleLoading.InitView] 뷰 생성에 실패했습니다.");
         return;
     }
-    instance.MakePersistent();
+    instance->MakePersistent();
     _view = view;
     _view->Init(settings);
 }

@@ -71,6 +71,8 @@ class StandInGameAnalytics final : public Quillet::Sdk::GameAnalytics
 public:
     /// Never raised: there is no remote configuration to be had here.
     Engine::Event<>& RemoteConfigsUpdated() override { return _updated; }
+    std::string GetRemoteConfigsContentAsString() const override { return "{}"; }
+    std::optional<std::string> GetRemoteConfigsValueAsString(std::string_view /*key*/) const override { return {}; }
 
 private:
     Engine::Event<> _updated;

@@ -2,6 +2,8 @@
 #include "framework/core/app.h"
 #include "framework/core/mobile_notification_register.h"
 #include "framework/framework_components.h"
+#include "framework/statics/data_base.h"
+#include "framework/statics/remote_config.h"
 #include "tests/framework/core/fake_services.h"
 #include "tests/support/world_test.h"
 
@@ -21,17 +23,9 @@ class AppTest : public WorldTest
 protected:
     void Configure(WorldSetup& setup) override { Quillet::AddFrameworkComponents(setup.componentTypes); }
 
-    /// The start logs that the static tables have no parser until they get one; that is no concern here.
-    std::vector<std::string> OtherErrors()
-    {
-        std::vector<std::string> errors = TakeErrors();
-        std::erase(errors, "Quillet.Statics.Parser is null");
-        return errors;
-    }
-
     void TearDown() override
     {
-        EXPECT_THAT(OtherErrors(), testing::IsEmpty());
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
         WorldTest::TearDown();
     }
 
@@ -117,7 +111,7 @@ TEST_F(AppTest, ErrorsGoToTheCrashLogOnceEvenWhenASecondAppCameAndWent)
     Log::Write({LogLevel::Exception, "broken", "/Cafe/Counter"});
     Log::Error("once");
     EXPECT_THAT(services.appAnalytics.crashLog, testing::ElementsAre("broken (in /Cafe/Counter)", "once"));
-    EXPECT_THAT(OtherErrors(), testing::SizeIs(2));
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(2));
 }
 
 TEST_F(AppTest, AResumeAfterMoreThanFiveSecondsTellsTheSocialSdkOnceTheStartIsDone)
@@ -152,7 +146,7 @@ TEST_F(AppTest, TheDependencyCheckIsWaitedForAtMostFifteenSecondsAndMayAnswerLat
     world.reset();
     std::thread([done = services.appAnalytics.pending] { done(3); }).join();
     Log::DeliverQueued();
-    EXPECT_THAT(OtherErrors(), testing::ElementsAre(testing::HasSubstr("status 3")));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("status 3")));
 }
 
 TEST_F(AppTest, ADependencyCheckThatAnswersEndsTheStart)
@@ -166,3 +160,21 @@ TEST_F(AppTest, ADependencyCheckThatAnswersEndsTheStart)
 }
 
 } // namespace
+
+TEST_F(AppTest, AnUpdatedRemoteConfigurationReplacesOnlyTheValuesThatTheTableHas)
+{
+    LoadScene(kOneApp);
+    while (!App::IsInitialized())
+        Step();
+    using Quillet::Statics::DataBase;
+    using Quillet::Statics::RemoteConfig;
+    ASSERT_NE(DataBase::Get<RemoteConfig>("IS_INTERVAL"), nullptr);
+
+    services.gameAnalytics.content = R"({"IS_INTERVAL": "45", "NOT_IN_THE_TABLE": "1"})";
+    services.gameAnalytics.values = {{"IS_START_LV", "3"}};
+    services.gameAnalytics.updated.Raise();
+
+    EXPECT_EQ(DataBase::Get<RemoteConfig>("IS_INTERVAL")->value, "45");
+    EXPECT_EQ(DataBase::Get<RemoteConfig>("IS_START_LV")->value, "3");
+    EXPECT_EQ(DataBase::Get<RemoteConfig>("NOT_IN_THE_TABLE"), nullptr);
+}

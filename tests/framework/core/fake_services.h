@@ -9,6 +9,7 @@
 #include "framework/sdk/services.h"
 #include "framework/sdk/social_sdk.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,7 +52,16 @@ struct FakeServices
     struct GameAnalytics final : Quillet::Sdk::GameAnalytics
     {
         Engine::Event<>& RemoteConfigsUpdated() override { return updated; }
+        std::string GetRemoteConfigsContentAsString() const override { return content; }
+        std::optional<std::string> GetRemoteConfigsValueAsString(std::string_view key) const override
+        {
+            const auto found = values.find(std::string(key));
+            return found == values.end() ? std::nullopt : std::optional(found->second);
+        }
+
         Engine::Event<> updated;
+        std::string content = "{}";
+        std::map<std::string, std::string> values;
     };
 
     struct Ads final : Quillet::Sdk::AdMediation
