@@ -1,0 +1,23 @@
+#pragma once
+
+namespace MyMath
+{
+
+/// The game's own rounding. It looks at one decimal only, so that percentages and counts that float arithmetic puts
+/// a hair off a whole number come out as a player reads them (0.8 x 100 gives 80, not 81).
+class Math
+{
+public:
+    static constexpr float PI = 3.1415929f;
+
+    static float Clamp(float num, float min, float max);
+    /// Up to the next whole number when the first decimal is above 0; the ceiling for negatives.
+    static int CeilToInt(float value);
+    /// Half up on the first decimal: 2.5 gives 3, 2.49 gives 2; toward zero for negatives.
+    static int RoundToInt(float value);
+    /// Toward zero.
+    static int FloorToInt(float value);
+    static int FloorToInt(double value);
+};
+
+} // namespace MyMath
