@@ -21,11 +21,15 @@
 #include "game/core/analytics_manager.h"
 #include "game/core/app_infomation.h"
 #include "game/core/follow_camera.h"
+#include "game/core/follow_target.h"
 #include "game/core/game_manager.h"
 #include "game/core/guide_data.h"
+#include "game/core/look_at_the_camera.h"
+#include "game/core/manager.h"
 #include "game/core/object_pool_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/stage.h"
+#include "game/core/string_change.h"
 #include "game/core/string_manager.h"
 #include "game/core/touch_manager.h"
 #include "game/core/transition_manager.h"
@@ -49,8 +53,9 @@
 void AddGameComponents(Engine::ComponentTypes& types)
 {
     // The game core.
-    types.Add<GameManager, Stage, GuideData, ObjectPoolManager, FollowCamera, TransitionManager, TouchManager,
-              SoundManager, StringManager, AnalyticsManager, AppInfomation>();
+    types.Add<GameManager, Stage, GuideData, ObjectPoolManager, FollowCamera, FollowTarget, LookAtTheCamera,
+              TransitionManager, TouchManager, Manager, SoundManager, StringManager, StringChange, AnalyticsManager,
+              AppInfomation>();
     // Stations and items.
     types.Add<Item, Area, Node, CoffeeMachineNode, PackageTableNode, CounterNode, DriveCarCounterNode, CoffeeMachine,
               PackageTable, Counter, DriveCarCounter, Table, Garbage, GoodsTable, TrashBox, MoneyArea, FloorLock,

@@ -103,6 +103,8 @@ public:
 
     // The player and the carried goods.
     ::Player& Player() const;
+    /// Empty while the scene has no player.
+    Engine::Ref<::Player> PlayerRef() const { return _player; }
     CostMap& ItemCount() { return _itemCount; }
     void SetItemCount(CostMap counts) { _itemCount = std::move(counts); }
 

@@ -18,6 +18,22 @@ public:
     /// Toward zero.
     static int FloorToInt(float value);
     static int FloorToInt(double value);
+
+    // The rest is kept for the game's own use; nothing calls it yet.
+    static float Abs(float value) { return value < 0 ? -value : value; }
+    static int Abs(int value) { return value < 0 ? -value : value; }
+    static int Clamp(int num, int min, int max);
+    static float Clamp01(float value);
+    /// 0 for 0 or less, else 1.
+    static int Clamp01(int value);
+    static float Ceil(float value);
+    static float Round(float value);
+    static float Floor(float value);
+    /// Degrees, from a table of whole degrees, in between by straight lines.
+    static float Sin(float degrees);
+    static float Cos(float degrees) { return Sin(degrees + 90); }
+    /// Radians; a quick approximation, within about 0.005.
+    static float Atan2(float y, float x);
 };
 
 } // namespace MyMath
