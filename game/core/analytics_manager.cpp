@@ -1,6 +1,13 @@
 // The funnel events reach the framework's analytics once that is in place; until then they are dropped.
 #include "game/core/analytics_manager.h"
 
+#include "game/core/singletons.h"
+
+void AnalyticsManager::Awake()
+{
+    Singletons::analyticsManager = Instance();
+}
+
 void AnalyticsManager::PickMoney() {}
 void AnalyticsManager::CreateDoor() {}
 void AnalyticsManager::CreateTable() {}

@@ -23,4 +23,7 @@ public:
     void CreateTable5();
     /// Stage `stage` was offered.
     void OpenStage(int stage);
+
+protected:
+    void Awake() override;
 };

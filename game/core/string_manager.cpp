@@ -1,5 +1,7 @@
 #include "game/core/string_manager.h"
 
+#include "game/core/singletons.h"
+
 #include <algorithm>
 #include <array>
 
@@ -86,4 +88,9 @@ constexpr std::array<std::string_view, 71> kKeys = {
 std::string_view StringManager::ChangeKey(std::string_view id)
 {
     return std::ranges::find(kKeys, id) != kKeys.end() ? id : std::string_view();
+}
+
+void StringManager::Awake()
+{
+    Singletons::stringManager = Instance();
 }
