@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/device/prefs.h"
@@ -230,29 +231,8 @@ void GameManager::RebuildRegistry(const Stage& stage)
     _counters.Clear();
     _driveCarCounters.Clear();
     for (const auto& node : stage.nodes)
-    {
-        if (!node)
-            continue;
-        _nodes.Add(node);
-        AddUnlessListed(_createAreas, node->createArea);
-        AddUnlessListed(_upgradeAreas, node->upgradeArea);
-        if (const auto* machine = dynamic_cast<const CoffeeMachineNode*>(node.Get()))
-            AddUnlessListed(_coffeeMachines, machine->coffeeMachine);
-        else if (const auto* packing = dynamic_cast<const PackageTableNode*>(node.Get()))
-            AddUnlessListed(_packageTables, packing->packageTable);
-        else if (const auto* counter = dynamic_cast<const CounterNode*>(node.Get()))
-        {
-            AddUnlessListed(_counters, counter->counter);
-            if (counter->counter)
-                AddUnlessListed(_moneyAreas, counter->counter->moneyArea);
-        }
-        else if (const auto* window = dynamic_cast<const DriveCarCounterNode*>(node.Get()))
-        {
-            AddUnlessListed(_driveCarCounters, window->driveCarCounter);
-            if (window->driveCarCounter)
-                AddUnlessListed(_moneyAreas, window->driveCarCounter->moneyArea);
-        }
-    }
+        if (node)
+            ListNode(node);
 
     _tableCreateAreas.Clear();
     _tables.Clear();
@@ -284,6 +264,29 @@ void GameManager::RebuildRegistry(const Stage& stage)
         AddUnlessListed(_goodsTables, spot->createGoodsTable);
         if (spot->createGoodsTable)
             AddUnlessListed(_moneyAreas, spot->createGoodsTable->moneyArea);
+    }
+}
+
+void GameManager::ListNode(const Engine::Ref<Node>& node)
+{
+    _nodes.Add(node);
+    AddUnlessListed(_createAreas, node->createArea);
+    AddUnlessListed(_upgradeAreas, node->upgradeArea);
+    if (const auto* machine = dynamic_cast<const CoffeeMachineNode*>(node.Get()))
+        AddUnlessListed(_coffeeMachines, machine->coffeeMachine);
+    else if (const auto* packing = dynamic_cast<const PackageTableNode*>(node.Get()))
+        AddUnlessListed(_packageTables, packing->packageTable);
+    else if (const auto* counter = dynamic_cast<const CounterNode*>(node.Get()))
+    {
+        AddUnlessListed(_counters, counter->counter);
+        if (counter->counter)
+            AddUnlessListed(_moneyAreas, counter->counter->moneyArea);
+    }
+    else if (const auto* window = dynamic_cast<const DriveCarCounterNode*>(node.Get()))
+    {
+        AddUnlessListed(_driveCarCounters, window->driveCarCounter);
+        if (window->driveCarCounter)
+            AddUnlessListed(_moneyAreas, window->driveCarCounter->moneyArea);
     }
 }
 
@@ -437,8 +440,9 @@ void GameManager::OnFocus(bool hasFocus)
         if (const auto joystick = Singletons::Joystick)
             joystick->Clear();
     }
-    catch (const std::exception&)
+    catch (const std::exception& error)
     {
+        Engine::Log::Warning("the joystick could not be cleared on return: {}", error.what());
     }
     Engine::Time::SetScale(1);
     CheckOfflineReward();
@@ -446,8 +450,9 @@ void GameManager::OnFocus(bool hasFocus)
     {
         ShowProgressBar();
     }
-    catch (const std::exception&)
+    catch (const std::exception& error)
     {
+        Engine::Log::Warning("the progress bar could not be shown on return: {}", error.what());
     }
 }
 

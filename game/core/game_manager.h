@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 class CoffeeMachine;
 class Counter;
@@ -262,6 +263,16 @@ protected:
 private:
     void WipeTestVersionSave();
     void RebuildRegistry(const Stage& stage);
+    /// Lists a station spot with its pads, its station and the station's pile.
+    void ListNode(const Engine::Ref<Node>& node);
+    /// Runs the build step `index` that has just completed: what it opens, what it hides, its floor, a save.
+    void CompleteStep(int index);
+    /// How many of the current stage's buildable objects stand, and how many there are.
+    std::pair<int, int> CountBuilt() const;
+    /// Shows the progress on the world map's gauge and on the HUD.
+    void ShowStageProgress(float previous, Engine::Vec3 position, bool isUseTween);
+    /// Offers or opens the stage after the current one by the current percentage.
+    void UnlockNextStage(int percent);
     void ShowProgressBar();
     void StartSpawners();
 

@@ -2,6 +2,7 @@
 // next stage's unlock and the stage's decoration.
 #include "engine/canvas/canvas_image.h"
 #include "engine/canvas/label.h"
+#include "engine/core/log.h"
 #include "engine/device/prefs.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
@@ -79,110 +80,129 @@ Engine::Routine GameManager::CheckProgress()
 {
     while (true)
     {
-        Stage& stage = CurStageData();
-        for (int i = 0; i < stage.stageProgresses.Count(); ++i)
+        // The stage and the step count are read anew for every step: a step may change either.
+        for (int i = 0; i < CurStageData().stageProgresses.Count(); ++i)
         {
-            if (i < _progressIndex)
-                continue;
-            const Progress& step = stage.stageProgresses[i];
-            if (!std::ranges::all_of(step.checkObjects, [](const auto& object) { return IsActive(object); }))
-                continue;
-
-            _progressIndex = i + 1;
-            for (int k = 0; k < step.createObjects.Count(); ++k)
-            {
-                const auto& object = step.createObjects[k];
-                if (!object)
-                    continue;
-                object->SetActive(true);
-                if (k == 0)
-                    StartCameraMove(object);
-            }
-            for (const auto& object : step.disableObjects)
-                if (object)
-                    object->SetActive(false);
-            if (step.floorLock)
-                step.floorLock->OpenFloor();
-            SaveInstanceData();
-
-            if (_stageIndex == 0 && _instanceData[_stageIndex].progressIndex == kHolidayOfferProgressIndex)
-                if (const auto ui = Singletons::uiManager)
-                    ui->SetChrismasSkinButton();
+            const Progress& step = CurStageData().stageProgresses[i];
+            if (i >= _progressIndex &&
+                std::ranges::all_of(step.checkObjects, [](const auto& object) { return IsActive(object); }))
+                CompleteStep(i);
         }
         co_await Yielders::WaitForSeconds(kProgressCheckSeconds);
     }
 }
 
-void GameManager::StageProgressCheck(Engine::Vec3 position, bool isUseTween)
+void GameManager::CompleteStep(int index)
+{
+    const Progress& step = CurStageData().stageProgresses[index];
+    _progressIndex = index + 1;
+    for (int k = 0; k < step.createObjects.Count(); ++k)
+    {
+        const auto& object = step.createObjects[k];
+        if (!object)
+            continue;
+        object->SetActive(true);
+        if (k == 0)
+            StartCameraMove(object);
+    }
+    for (const auto& object : step.disableObjects)
+        if (object)
+            object->SetActive(false);
+    if (step.floorLock)
+        step.floorLock->OpenFloor();
+    SaveInstanceData();
+
+    if (_stageIndex == 0 && _instanceData[_stageIndex].progressIndex == kHolidayOfferProgressIndex)
+        if (const auto ui = Singletons::uiManager)
+            ui->SetChrismasSkinButton();
+}
+
+std::pair<int, int> GameManager::CountBuilt() const
 {
     const Stage& stage = CurStageData();
     int built = 0;
-    for (const auto& node : stage.nodes)
-        built += node && IsActive(node->createObject) ? 1 : 0;
-    for (const auto& spot : stage.tableCreateAreas)
-        built += spot && !spot->createTables.IsEmpty() && IsActive(spot->createTables[0]) ? 1 : 0;
-    for (const auto& spot : stage.doorCreateAreas)
-        built += spot && IsActive(spot->door) ? 1 : 0;
-    for (const auto& spot : stage.hrUpgradeAreaOpenAreas)
-        built += spot && IsActive(spot->hrUpgradeArea) ? 1 : 0;
-    for (const auto& spot : stage.playerUpgradeAreaOpenAreas)
-        built += spot && IsActive(spot->playerUpgradeArea) ? 1 : 0;
-    for (const auto& spot : stage.goodsTableCreateAreas)
-        built += spot && IsActive(spot->createGoodsTable) ? 1 : 0;
+    const auto count = [&](const auto& spots, auto isBuilt) {
+        for (const auto& spot : spots)
+            built += spot && isBuilt(*spot) ? 1 : 0;
+    };
+    count(stage.nodes, [](const Node& node) { return IsActive(node.createObject); });
+    count(stage.tableCreateAreas,
+          [](const TableCreateArea& spot) { return !spot.createTables.IsEmpty() && IsActive(spot.createTables[0]); });
+    count(stage.doorCreateAreas, [](const DoorCreateArea& spot) { return IsActive(spot.door); });
+    count(stage.hrUpgradeAreaOpenAreas, [](const HRUpgradeAreaOpenArea& spot) { return IsActive(spot.hrUpgradeArea); });
+    count(stage.playerUpgradeAreaOpenAreas,
+          [](const ::PlayerUpgradeAreaOpenArea& spot) { return IsActive(spot.playerUpgradeArea); });
+    count(stage.goodsTableCreateAreas,
+          [](const GoodsTableCreateArea& spot) { return IsActive(spot.createGoodsTable); });
     const int buildable = stage.nodes.Count() + stage.tableCreateAreas.Count() + stage.doorCreateAreas.Count() +
                           stage.hrUpgradeAreaOpenAreas.Count() + stage.playerUpgradeAreaOpenAreas.Count() +
                           stage.goodsTableCreateAreas.Count();
+    return {built, buildable};
+}
+
+void GameManager::StageProgressCheck(Engine::Vec3 position, bool isUseTween)
+{
+    const auto [built, buildable] = CountBuilt();
     // A stage with nothing to build counts as not begun, rather than as a division by zero.
     _stageProgress = buildable > 0 ? static_cast<float>(built) / static_cast<float>(buildable) : 0;
     const int percent = Percent(_stageProgress);
 
     InstanceSaveData& record = _instanceData[_stageIndex];
-    const float previous = record.stageProgress;
-    const auto ui = Singletons::uiManager;
-    if (ui)
-    {
-        if (ui->stageProgressGauges.HasIndex(_stageIndex) && ui->stageProgressGauges[_stageIndex])
-            ui->stageProgressGauges[_stageIndex]->SetFillAmount(_stageProgress);
-        if (ui->stageProgressGaugeTexts.HasIndex(_stageIndex) && ui->stageProgressGaugeTexts[_stageIndex])
-        {
-            _sb.clear();
-            fmt::format_to(std::back_inserter(_sb), "{}", percent);
-            _sb += progressText100;
-            ui->stageProgressGaugeTexts[_stageIndex]->SetText(_sb);
-        }
-        if (isUseTween)
-            ui->PlayStartEffect(previous, MyMath::Math::CeilToInt((_stageProgress - previous) * 100), position);
-        else if (ui->progressUI)
-            ui->progressUI->SetProgress(_stageProgress, false, 0);
-        if (Percent(previous) <= kOfferPercent && percent > kOfferPercent && ui->worldMapButtonNewPin)
-            ui->worldMapButtonNewPin->SetActive(true);
-    }
-
+    ShowStageProgress(record.stageProgress, position, isUseTween);
     record.stageProgress = _stageProgress;
     Engine::Prefs::SetFloat(StageKey(_stageIndex, "_stageProgress"), _stageProgress);
 
-    const int next = _stageIndex + 1;
-    if (next < _stageDatas.Count())
-    {
-        const std::string key = UnlockKey(next);
-        if (Engine::Prefs::HasKey(key) && Engine::Prefs::GetInt(key) == 1)
-            RefreshNextStageEntries(next, true);
-        else if (percent > kOpenPercent)
-        {
-            Engine::Prefs::SetInt(key, 1);
-            RefreshNextStageEntries(next, true);
-        }
-        else if (percent > kOfferPercent)
-        {
-            Engine::Prefs::SetInt(key, 0);
-            if (const auto analytics = Singletons::analyticsManager)
-                analytics->OpenStage(next);
-            RefreshNextStageEntries(next, false);
-        }
-    }
+    UnlockNextStage(percent);
 
+    const auto ui = Singletons::uiManager;
     if (ui && ui->worldMapButton && (_stageIndex != 0 || percent > kOfferPercent))
         ui->worldMapButton->SetActive(true);
+}
+
+void GameManager::ShowStageProgress(float previous, Engine::Vec3 position, bool isUseTween)
+{
+    const auto ui = Singletons::uiManager;
+    if (!ui)
+        return;
+    const int percent = Percent(_stageProgress);
+    if (ui->stageProgressGauges.HasIndex(_stageIndex) && ui->stageProgressGauges[_stageIndex])
+        ui->stageProgressGauges[_stageIndex]->SetFillAmount(_stageProgress);
+    if (ui->stageProgressGaugeTexts.HasIndex(_stageIndex) && ui->stageProgressGaugeTexts[_stageIndex])
+    {
+        _sb.clear();
+        fmt::format_to(std::back_inserter(_sb), "{}", percent);
+        _sb += progressText100;
+        ui->stageProgressGaugeTexts[_stageIndex]->SetText(_sb);
+    }
+    if (isUseTween)
+        ui->PlayStartEffect(previous, MyMath::Math::CeilToInt((_stageProgress - previous) * 100), position);
+    else if (ui->progressUI)
+        ui->progressUI->SetProgress(_stageProgress, false, 0);
+    if (Percent(previous) <= kOfferPercent && percent > kOfferPercent && ui->worldMapButtonNewPin)
+        ui->worldMapButtonNewPin->SetActive(true);
+}
+
+void GameManager::UnlockNextStage(int percent)
+{
+    const int next = _stageIndex + 1;
+    if (next >= _stageDatas.Count())
+        return;
+    const std::string key = UnlockKey(next);
+    if (Engine::Prefs::HasKey(key) && Engine::Prefs::GetInt(key) == 1)
+        RefreshNextStageEntries(next, true);
+    else if (percent > kOpenPercent)
+    {
+        Engine::Prefs::SetInt(key, 1);
+        RefreshNextStageEntries(next, true);
+    }
+    else if (percent > kOfferPercent)
+    {
+        // Sent again at every recount while the stage stands between the two marks.
+        Engine::Prefs::SetInt(key, 0);
+        if (const auto analytics = Singletons::analyticsManager)
+            analytics->OpenStage(next);
+        RefreshNextStageEntries(next, false);
+    }
 }
 
 void GameManager::RefreshNextStageEntries(int next, bool isFree)
@@ -213,8 +233,9 @@ void GameManager::RefreshNextStageEntries(int next, bool isFree)
         hud.worldMapStagePin[next]->SetActive(true);
         hud.worldMapCurStagePin[next]->SetActive(false);
     }
-    catch (const std::exception&)
+    catch (const std::exception& error)
     {
+        Engine::Log::Info("the stage list has no full slot for stage {}: {}", next, error.what());
     }
 }
 

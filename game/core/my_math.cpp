@@ -115,12 +115,13 @@ float Math::Sin(float degrees)
     float angle = std::fmod(degrees, static_cast<float>(kDegrees));
     if (angle < 0)
         angle += kDegrees;
-    const auto whole = static_cast<int>(angle);
-    const float part = angle - static_cast<float>(whole);
     const auto& table = SineTable();
-    const float from = table[static_cast<size_t>(whole % kDegrees)];
+    const size_t whole = static_cast<size_t>(angle) % table.size();
+    const float part = angle - static_cast<float>(whole);
+    const size_t next = whole + 1;
     // In the last degree the curve runs back toward sin 360, which is 0.
-    const float to = whole + 1 >= kDegrees ? 0 : table[static_cast<size_t>(whole + 1)];
+    const float to = next >= table.size() ? 0 : table[next];
+    const float from = table[whole];
     return from + (to - from) * part;
 }
 

@@ -8,7 +8,7 @@ namespace MyMath
 class Math
 {
 public:
-    static constexpr float PI = 3.1415929f;
+    static constexpr float PI = 3.1415929f; // NOLINT(readability-identifier-naming): the name callers know
 
     static float Clamp(float num, float min, float max);
     /// Up to the next whole number when the first decimal is above 0; the ceiling for negatives.

@@ -25,9 +25,9 @@ void SoundManager::PlayFX(SoundId id, float pitch)
     if (!UserOptions::EnableSound() || !_fx || !_audioStorage)
         return;
     const double now = Engine::Time::Now();
-    if (now - fxTimer <= kThrottleSeconds)
+    if (now - _fxTimer <= kThrottleSeconds)
         return;
-    fxTimer = now;
+    _fxTimer = now;
     _fx->SetPitch(pitch);
     _fx->PlayOnce(_audioStorage->Get(id));
 }

@@ -41,5 +41,5 @@ private:
     Engine::Ref<Engine::SoundSource> _bgm;
     Engine::Ref<Engine::SoundSource> _fx;
     /// Game time of the last throttled effect.
-    double fxTimer = 0;
+    double _fxTimer = 0;
 };

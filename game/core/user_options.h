@@ -6,8 +6,10 @@
 class UserOptions
 {
 public:
+    // NOLINTBEGIN(readability-identifier-naming): the names the settings screen knows them by
     static constexpr std::string_view KEY_SOUND = "uo_sd";
     static constexpr std::string_view KEY_HAPTIC = "uo_ht";
+    // NOLINTEND(readability-identifier-naming)
 
     static bool EnableSound();
     /// Also starts or stops the music.

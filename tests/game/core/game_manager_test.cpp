@@ -32,9 +32,9 @@ TEST_F(GameManagerTest, TheWalletStaysWithinNoughtAndTheLimitWhateverIsAdded)
     constexpr int64_t kLimit = std::numeric_limits<int32_t>::max();
     const struct
     {
-        int64_t start;
-        int64_t added;
-        int expected;
+        int64_t start = 0;
+        int64_t added = 0;
+        int expected = 0;
     } cases[] = {
         {0, -7, 0},
         {100, 50, 150},
@@ -162,8 +162,8 @@ TEST_F(GameManagerTest, WipesTheSavedGameOfATestVersionOnce)
 {
     const struct
     {
-        const char* version;
-        bool wipes;
+        const char* version = nullptr;
+        bool wipes = false;
     } cases[] = {{"0.3.0", true}, {"0.0.1", true}, {"1.0.0", false}, {"0.7.0", false}};
     for (const auto& [given, wipes] : cases)
     {

@@ -7,8 +7,8 @@ TEST(OrderText, WritesALinePerKindInTheOrdersOrderWithoutEmptyCups)
     const struct
     {
         CostMap order;
-        int stage;
-        const char* text;
+        int stage = 0;
+        const char* text = nullptr;
     } cases[] = {
         {{{ItemType::Coffee, 3}}, 0, "<sprite=1> 3"},
         {{{ItemType::Coffee, 3}, {ItemType::Doughnut, 1}}, 0, "<sprite=1> 3\n<sprite=10> 1"},
