@@ -1,6 +1,7 @@
 #include "app/installation.h"
 
 #include "framework/framework_components.h"
+#include "game/game_components.h"
 #include "platform/system/build_facts.h"
 #include "platform/system/machine.h"
 
@@ -27,5 +28,6 @@ Engine::WorldSetup Installation::Setup(const Engine::WallClock& clock)
     setup.facts = Platform::FactsOfThisMachine();
     setup.assetFolders = {_assets, Platform::BuildFacts::BuiltAssets()};
     Quillet::AddFrameworkComponents(setup.componentTypes);
+    AddGameComponents(setup.componentTypes);
     return setup;
 }

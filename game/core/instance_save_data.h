@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/list.h"
+#include "engine/device/wall_clock.h"
+#include "game/core/cost_map.h"
+
+#include <string>
+
+/// The saved state of one stage, written as keys "Stage_" + stage index + suffix. Every list follows the order of
+/// `GameManager`'s registry list of its kind: element k belongs to object k.
+class InstanceSaveData
+{
+public:
+    /// The minimum date and time: never written.
+    static constexpr Engine::LocalTime kNever = Engine::LocalTime::min();
+
+    explicit InstanceSaveData(int stage = 0) : stageIndex(stage) {}
+
+    /// Writes every key of the record; the connect time becomes now.
+    void Save();
+    /// Reads every key back; an absent key leaves its value as it was, every list is emptied first.
+    void Load();
+    /// Back to a new record, but the connect time becomes now.
+    void Clear();
+
+    int stageIndex = 0;
+    /// 0 to 1.
+    float stageProgress = 0;
+    int progressIndex = 0;
+    int guideProgressIndex = 0;
+    int stageDecoration = 0;
+    Engine::LocalTime lastConnectTime = kNever;
+    Engine::List<int> moneyAreaMoneyCount;
+    Engine::List<int> coffeeMachinesIngredientCount;
+    Engine::List<int> packageTableIngredientCount;
+    Engine::List<int> packageTableItemCount;
+    Engine::List<int> counterItemCount;
+    Engine::List<int> counterFoodCount;
+    Engine::List<int> driveCounterItemCount;
+    Engine::List<GarbageType> tableGarbage;
+    Engine::List<int> tableGarbageCount;
+    Engine::List<int> nodeGrade;
+    Engine::List<CostMap> createAreaCostCount;
+    Engine::List<CostMap> upgradeAreaCostCount;
+    Engine::List<CostMap> tableAreaCostCount;
+    Engine::List<CostMap> doorAreaCostCount;
+    Engine::List<CostMap> hrUpgradeOpenAreaCostCount;
+    Engine::List<CostMap> playerUpgradeOpenAreaCostCount;
+    Engine::List<CostMap> goodsTableAreaCostCount;
+    /// Vector texts, empty until first gathered.
+    std::string playerLastPosition;
+    std::string playerLastAngle;
+    int playerMaxCountLevel = 0;
+    int playerMoveSpeedLevel = 0;
+    int playerPriceUpLevel = 0;
+    CostMap playerItemCount;
+    /// From the bottom of the stack up.
+    Engine::List<ItemType> playerItems;
+    int workerCount = 0;
+    int workerMaxCountLevel = 0;
+    int workerMoveSpeedLevel = 0;
+    Engine::List<std::string> workerLastPosition;
+    int activeTableCount = 0;
+
+private:
+    /// Scratch for composing list texts, kept so that a save reuses its capacity.
+    std::string _sb;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/stations/area.h"
+
+/// A locked floor section, opened by a progress step.
+class FloorLock : public Area
+{
+public:
+    /// Opens the section.
+    void OpenFloor();
+};

@@ -1,0 +1,49 @@
+#include "engine/scene/scene.h"
+#include "game/areas/door_create_area.h"
+#include "game/core/progress_rules.h"
+#include "game/core/stage.h"
+#include "tests/game/support/game_test.h"
+
+#include <fmt/format.h>
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace
+{
+
+/// The rules judge the stage as it is written, so nothing here completes a step.
+class ProgressRulesTest : public GameTest
+{
+protected:
+    std::vector<std::string> ProblemsOf(const std::string& steps)
+    {
+        LoadCafe({.stageFields = fmt::format(R"("doorCreateAreas": ["Root/First", "Root/Second"],
+                                                "stageProgresses": [{}])",
+                                             steps),
+                  .stageObjects = R"({"name": "First", "components": {"DoorCreateArea": {}}},
+                                     {"name": "Second", "active": false, "components": {"DoorCreateArea": {}}},
+                                     {"name": "Door", "active": false})"});
+        return ProgressRules::Problems(*Scene::Find("Stage0")->Get<Stage>());
+    }
+};
+
+TEST_F(ProgressRulesTest, AcceptsASpotThatStandsOrIsShownByOneStep)
+{
+    EXPECT_THAT(ProblemsOf(R"({"checkObjects": ["Root/Door"], "createObjects": ["Root/Second"]})"), IsEmpty());
+}
+
+TEST_F(ProgressRulesTest, NamesTheStepsAndSpotsThatWouldStrandTheCafe)
+{
+    EXPECT_THAT(ProblemsOf(R"({"checkObjects": [], "createObjects": ["Root/First"]})"),
+                ElementsAre(HasSubstr("step 0 waits for nothing"), HasSubstr("First stands from the start"),
+                            HasSubstr("Second is shown by 0 steps")));
+    EXPECT_THAT(ProblemsOf(R"({"checkObjects": ["Root/Door"], "createObjects": ["Root/Second"],
+                               "disableObjects": ["Root/First"]},
+                              {"checkObjects": ["Root/Door"], "createObjects": ["Root/Second"]})"),
+                ElementsAre(HasSubstr("First is hidden by a step"), HasSubstr("Second is shown by 2 steps")));
+}
+
+} // namespace
