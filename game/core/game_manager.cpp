@@ -65,7 +65,11 @@ void GameManager::SetWorkerMoveSpeedAnimation() {}
 
 void GameManager::PlayMoneyCheat() {}
 
-void GameManager::Fields(Engine::FieldList& /*fields*/) {}
+void GameManager::Fields(Engine::FieldList& fields)
+{
+    fields("_stageDatas", _stageDatas);
+    fields("_player", _player);
+}
 
 void GameManager::Awake() {}
 
