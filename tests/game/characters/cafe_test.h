@@ -51,8 +51,7 @@ protected:
             {{"name": "Game", "components": {{"GameManager": {{"_stageDatas": ["/Cafe"], "_player": "/Player"}}}}}},
             {{"name": "Cafe", "components": {{
                 "Stage": {{"_playerData": "player", "customerInPath": [[-6, 0, 0], [0, 0, 0], [0, 0, 4]],
-                          "customerOutPoint": [10, 0, -10],
-                          "customerCoffeeOrder": {{"itemType": "Coffee", "itemPrice": 2, "minCount": 1, "maxCount": 3}}{}}},
+                          "customerOutPoint": [10, 0, -10]{}{}}},
                 "NavSurface": {{}}, "NavFloor": {{"size": [30, 30]}}}},
              "children": [{{"name": "Counter", "position": [0, 0, 5], "components": {{"Counter": {{}}}}}}{}]}},
             {{"name": "Player", "template": "people/character",
@@ -60,6 +59,7 @@ protected:
                             "NavAgent": {{"turnSpeed": 0}}}},
              "children": [{{"name": "Carry", "position": [0, 1, 0.4]}}, {{"name": "Max", "active": false}}]}}{}
         ])",
+                              stageFields.find("customerCoffeeOrder") == std::string_view::npos ? kCoffeeLine : "",
                               stageFields, furniture, others));
         game = &At<GameManager>("Game");
         game->Counters().Add(Engine::Scene::Find("Cafe/Counter")->Get<Counter>());
@@ -67,6 +67,11 @@ protected:
     }
 
     GameManager* game = nullptr;
+
+private:
+    /// A coffee for 2 bills, one to three at a time.
+    static constexpr std::string_view kCoffeeLine =
+        R"(, "customerCoffeeOrder": {"itemType": "Coffee", "itemPrice": 2, "minCount": 1, "maxCount": 3})";
 };
 
 /// A customer template, inactive until it is sent in.
