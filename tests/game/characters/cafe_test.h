@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component_types.h"
+#include "game/core/follow_camera.h"
 #include "game/core/game_manager.h"
 #include "game/core/object_pool_manager.h"
 #include "game/core/singletons.h"
@@ -23,6 +24,7 @@ struct ManagerRegistry : Engine::Component
         Singletons::objectPoolManager = Scene::Find<ObjectPoolManager>();
         Singletons::orderBalloonManager = Scene::Find<OrderBalloonManager>();
         Singletons::guideManager = Scene::Find<GuideManager>();
+        Singletons::followCamera = Scene::Find<FollowCamera>();
     }
 };
 
