@@ -135,12 +135,18 @@ void Player::CarryAnimation()
 
 void Player::ChangeModel(int index)
 {
-    for (int i = 0; i < _modelSources.Count(); ++i)
-        if (_modelSources[i])
-            _modelSources[i]->SetActive(i == index);
-    _thisModel = _modelSources[index];
-    modelTransform = _thisModel;
-    _thisAnimator = _animatorSources[index];
+    // A stage without a model of its own keeps the one the player wears.
+    if (!_modelSources.HasIndex(index) || !_modelSources[index])
+        return;
+    const Ref<Object> chosen = _modelSources[index];
+    for (const Ref<Object>& model : _modelSources)
+        if (model && model != chosen)
+            model->SetActive(false);
+    chosen->SetActive(true);
+    _thisModel = chosen;
+    modelTransform = chosen;
+    if (_animatorSources.HasIndex(index) && _animatorSources[index])
+        _thisAnimator = _animatorSources[index];
     if (_playerMove)
         _playerMove->ChangeAnimator(_thisAnimator);
 }
