@@ -55,6 +55,32 @@ bool HasFreeChair(const Table& table)
     return std::ranges::any_of(table.chairs, [](const Chair& chair) { return !chair.isCustomer; });
 }
 
+/// The free chairs of `table` into `free`; false when there is none.
+bool ListFreeChairs(const Table& table, List<int>& free)
+{
+    free.Clear();
+    for (int i = 0; i < table.chairs.Count(); ++i)
+        if (!table.chairs[i].isCustomer)
+            free.Add(i);
+    return !free.IsEmpty();
+}
+
+/// One of the open, clean tables with a free chair, chosen at random; none when there is no such table.
+Ref<Table> RandomCleanTable(const List<Ref<Table>>& tables)
+{
+    const auto isCandidate = [](const Ref<Table>& table) {
+        return table && table->Owner().IsActiveInScene() && !table->garbage && HasFreeChair(*table);
+    };
+    const auto count = static_cast<int>(std::ranges::count_if(tables, isCandidate));
+    if (count == 0)
+        return nullptr;
+    int pick = Random::Range(0, count);
+    for (const Ref<Table>& table : tables)
+        if (isCandidate(table) && pick-- == 0)
+            return table;
+    return nullptr;
+}
+
 float ItemsHeight(Table& table)
 {
     float height = 0;
@@ -168,31 +194,14 @@ Routine CustomerMovement::ChairCheckCoroutine()
         // The table that the customers before chose is filled first.
         if (!game.selectedTable || !HasFreeChair(*game.selectedTable))
         {
-            List<Ref<Table>> candidates;
-            while (true)
-            {
-                for (const Ref<Table>& table : tables)
-                    if (table && table->Owner().IsActiveInScene() && !table->garbage && HasFreeChair(*table))
-                        candidates.Add(table);
-                if (!candidates.IsEmpty())
-                    break;
+            Ref<Table> chosen;
+            while (!(chosen = RandomCleanTable(tables)))
                 co_await Yielders::WaitForSeconds(kSeatRetrySeconds);
-            }
-            game.selectedTable = candidates[Random::Range(0, candidates.Count())];
+            game.selectedTable = chosen;
         }
-
         // Whoever chose last decides the table, also while this one waits for a chair.
-        while (game.selectedTable)
-        {
-            free.Clear();
-            const List<Chair>& chairs = game.selectedTable->chairs;
-            for (int i = 0; i < chairs.Count(); ++i)
-                if (!chairs[i].isCustomer)
-                    free.Add(i);
-            if (!free.IsEmpty())
-                break;
+        while (game.selectedTable && !ListFreeChairs(*game.selectedTable, free))
             co_await Yielders::WaitForSeconds(kSeatRetrySeconds);
-        }
         if (game.selectedTable)
             break;
     }
