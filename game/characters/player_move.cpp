@@ -86,6 +86,9 @@ void PlayerMove::Update()
 {
     joystickVector = kZero;
     moveVector = kZero;
+    // The player may have woken after this, and found its animator only then.
+    if (!_thisAnimator && _player)
+        _thisAnimator = _player->ThisAnimatorRef();
 
     const Ref<Joystick> joystick = CurrentJoystick();
     const GameManager& game = *Singletons::gameManager;

@@ -162,4 +162,25 @@ TEST_F(JoystickTest, TheVariantsPlaceTheRingTheirOwnWay)
     EXPECT_THAT(RingCentre(), IsNear(Vec2(300, 200), 0.01f));
 }
 
+/// A screen half the reference size, where a canvas unit is half a pixel.
+class SmallScreenJoystickTest : public JoystickTest
+{
+protected:
+    void Configure(WorldSetup& setup) override
+    {
+        JoystickTest::Configure(setup);
+        setup.screenSize = {360, 640};
+    }
+};
+
+TEST_F(SmallScreenJoystickTest, TheRingKeepsItsSizeInCanvasUnits)
+{
+    Joystick& stick = LoadStick();
+    const Vec2 from{100, 200};
+    Drag(from, {25, 0});
+    EXPECT_THAT(RingCentre(), IsNear(from, 0.01f));
+    EXPECT_THAT(stick.Direction(), IsNear(Vec2(0.5f, 0))) << "50 units of ring radius are 25 pixels";
+    EXPECT_THAT(KnobOffset(), IsNear(Vec2(25, 0), 0.01f));
+}
+
 } // namespace
