@@ -1,4 +1,6 @@
+#include "game/characters/car.h"
 #include "game/characters/customer.h"
+#include "game/stations/drive_car_counter.h"
 #include "tests/game/characters/cafe_test.h"
 
 using namespace Engine;
@@ -85,6 +87,65 @@ TEST_F(VisitorQueueTest, ANewCustomerJoinsTheShortestOpenQueueAndLeavesItWhenPut
     c.Owner().SetActive(false);
     EXPECT_FALSE(first.customerList.Contains(&c));
     EXPECT_EQ(first.customerList.Count(), 1);
+}
+
+TEST_F(VisitorQueueTest, TheFirstOrderWaitsForTheTutorialToReachIt)
+{
+    LoadQueue();
+    Singletons::guideManager->SetGuideIndex(5);
+    std::string heard;
+    const Referent listener;
+    game->GuideInActiveEvent.Subscribe(listener, [&] { heard += "done "; });
+    game->GuideActiveEvent.Subscribe(listener, [&] { heard += "next "; });
+
+    Customer& a = SendIn("A");
+    RunFor(8);
+    ASSERT_TRUE(a.movement->inPathEnd);
+    EXPECT_EQ(heard, "");
+    Singletons::guideManager->SetGuideIndex(6);
+    Step(2);
+    EXPECT_EQ(heard, "done next ");
+    Step(10);
+    EXPECT_EQ(heard, "done next ") << "once";
+}
+
+TEST_F(VisitorQueueTest, ACarQueuesAtTheWindowAndDrivesOffOncePaid)
+{
+    LoadCafe(R"(, "driveInPath": [[20, 0, -10], [12, 0, -10]], "driveOutPath": [[12, 0, -10], [4, 0, -10], [4, 0, -20]],
+                "driveCarCoffeeOrder": {"itemType": "CoffeePackage", "itemPrice": 4, "minCount": 1, "maxCount": 1})",
+             R"(, {"name": "Window", "position": [12, 0, -11], "components": {"DriveCarCounter": {}}})",
+             R"(, {"name": "First", "active": false, "components": {"Car": {"movement": "."}, "CarMovement": {}}},
+                 {"name": "Second", "active": false, "components": {"Car": {"movement": "."}, "CarMovement": {}}})");
+    DriveCarCounter& window = At<DriveCarCounter>("Cafe/Window");
+    game->DriveCarCounters().Add(&window);
+    const auto sendIn = [](std::string_view name) -> Car& {
+        Object& object = *Scene::Find(name);
+        object.SetPosition({20, 0, -10});
+        object.SetActive(true);
+        Car& car = *object.Get<Car>();
+        car.movement->WaveStart();
+        return car;
+    };
+    Car& first = sendIn("First");
+    RunFor(1);
+    Car& second = sendIn("Second");
+    RunFor(5);
+    EXPECT_THAT(first.Transform().Position(), IsNear(Vec3(12, 0, -10)));
+    EXPECT_THAT(second.Transform().Position(), IsNear(Vec3(15.5f, 0, -10))) << "a car length behind";
+    EXPECT_TRUE(first.movement->inPathEnd);
+    EXPECT_EQ(first.foodOrder.Get(ItemType::CoffeePackage), 1);
+    EXPECT_EQ(first.foodPrice, 10);
+
+    // What the window does once it has served and been paid.
+    first.foodOrder.Clear();
+    first.movement->outPathStart = true;
+    Step();
+    EXPECT_EQ(window.carList.Count(), 1) << "it left the queue as it set off";
+    RunFor(6);
+    EXPECT_FALSE(first.Owner().IsActive()) << "at the end of the way out it went back to its pool";
+    EXPECT_TRUE(first.movement->outPathEnd);
+    EXPECT_THAT(second.Transform().Position(), IsNear(Vec3(12, 0, -10)));
+    EXPECT_TRUE(second.movement->inPathEnd);
 }
 
 } // namespace
