@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
+#include "engine/core/error.h"
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/math/rotation.h"
@@ -151,7 +152,7 @@ void PlayerMove::Move()
         _thisAgent->Move(Transform().Forward() * _player->MoveSpeed() * push * Time::SmoothDelta());
         GetItemsMove(push);
     }
-    catch (const std::exception&) // NOLINT(bugprone-empty-catch): a stack that changed under the sway waits a frame
+    catch (const Engine::Error&) // NOLINT(bugprone-empty-catch): a stack that changed under the sway waits a frame
     {
     }
 }
