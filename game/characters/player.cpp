@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
+#include "engine/graphics/camera.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/tween/tweens.h"
@@ -115,6 +116,14 @@ void Player::SetMaxObject()
         show = CarriedStack::Kind(_getItems) == ItemType::EmptyCup ? _maxObject->IsActive() : true;
     if (_maxObject->IsActive() != show)
         _maxObject->SetActive(show);
+}
+
+void Player::LateUpdate()
+{
+    if (!_maxObject || !_maxObject->IsActive())
+        return;
+    if (const Ref<Camera> camera = Camera::Main())
+        _maxObject->SetRotation(camera->Transform().Rotation());
 }
 
 void Player::PlaySpeedUp(bool on)

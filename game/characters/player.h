@@ -107,6 +107,8 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Keeps the marker square to the camera, however the player turns.
+    void LateUpdate() override;
     Engine::Routine Reposition();
     void HideBoostObjects();
 
