@@ -1,8 +1,10 @@
+#include "engine/input/input.h"
 #include "engine/triggers/capsule_collider.h"
 #include "game/characters/car_normal.h"
 #include "game/characters/car_vip.h"
 #include "game/characters/customer_normal.h"
 #include "game/characters/customer_vip.h"
+#include "game/characters/joystick.h"
 #include "game/characters/player.h"
 #include "tests/game/characters/cafe_test.h"
 
@@ -53,6 +55,20 @@ TEST_F(CharacterTemplatesTest, ThePlayerTemplateCarriesOnItsTray)
     EXPECT_TRUE(player.ThisObjectTransform());
     EXPECT_TRUE(player.Move());
     EXPECT_TRUE(Scene::Find("Player")->Get<CapsuleCollider>());
+}
+
+TEST_F(CharacterTemplatesTest, TheStickTemplateSteers)
+{
+    LoadScene(R"([{"name": "Ui", "components": {"Canvas": {}}, "children": [{"template": "ui/joystick"}]}])");
+    Step();
+    const auto& stick = At<Joystick>("Ui/Joystick");
+    EXPECT_FALSE(stick.IsShown());
+    Input::Instance().Press(0, {300, 300});
+    Step();
+    Input::Instance().Move(0, {300, 338});
+    Step();
+    EXPECT_TRUE(stick.IsShown());
+    EXPECT_THAT(stick.Direction(), IsNear(Vec2(0, 0.5f)));
 }
 
 } // namespace
