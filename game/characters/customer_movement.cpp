@@ -254,7 +254,10 @@ Routine CustomerMovement::MoveToTable()
     const int seat = customer->chairIndex;
     table->chairs[seat].isCustomer = true;
     targetPos = table->chairs[seat].chairTargetTransform->Position();
-    customer->navAgent->SetDestination(targetPos);
+    NavAgent& agent = *customer->navAgent;
+    if (!agent.IsEnabled())
+        agent.SetEnabled(true);
+    agent.SetDestination(targetPos);
     if (Animator* animator = customer->ThisAnimatorRef().Get())
         animator->SetBool(run, true);
     co_await Yielders::WaitForSeconds(kLeaveQueueSeconds);
