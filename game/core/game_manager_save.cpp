@@ -8,3 +8,8 @@ void GameManager::PlayerSetting() {}
 void GameManager::LevelObjectSetting() {}
 
 void GameManager::SaveInstanceData() {}
+
+Engine::Routine GameManager::SaveCoroutine()
+{
+    co_return;
+}
