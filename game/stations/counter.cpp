@@ -36,7 +36,7 @@ constexpr size_t kOrderTextRoom = 128;
 
 OrderBalloonManager& Balloons()
 {
-    return *Singletons::orderBalloonManager;
+    return Transfer::Balloons();
 }
 
 int OrderTotal(const CostMap& order)
@@ -142,7 +142,7 @@ void Counter::OnEnable()
     StartRoutine(kWorkerSell, WorkerSell());
     GameManager& game = Transfer::Game();
     game.isEnablePlayBGM = true;
-    Singletons::soundManager->PlayBGM();
+    Transfer::Sound().PlayBGM();
 }
 
 void Counter::OnDisable()

@@ -206,7 +206,7 @@ void MoneyArea::PickUpMoney()
 
 void MoneyArea::GuideHint()
 {
-    GuideManager& guide = *Singletons::guideManager;
+    GuideManager& guide = Transfer::Guide();
     const GuideData* data = guide.DataRef().Get();
     const int stage = Transfer::Game().StageIndex();
     if (!data || !data->StageGuide().HasIndex(stage))
@@ -228,7 +228,7 @@ Engine::Routine MoneyArea::AddMoneyUpdate()
             if (_money.IsEmpty() && isActiveTrigger && firstAdd)
             {
                 firstAdd = false;
-                Singletons::soundManager->PlayFX(SoundId::GetMoney);
+                Transfer::Sound().PlayFX(SoundId::GetMoney);
                 Transfer::ThePlayer().isAreaEnter = true;
             }
             GetMoney();
@@ -292,11 +292,11 @@ Engine::Routine MoneyArea::TriggerEnter()
     isActiveTrigger = true;
     Transfer::ThePlayer().isAreaEnter = true;
     if (Transfer::GuideStep(0))
-        Singletons::analyticsManager->PickMoney();
+        Transfer::Analytics().PickMoney();
     if (!_money.IsEmpty())
     {
         firstAdd = false;
-        Singletons::soundManager->PlayFX(SoundId::GetMoney);
+        Transfer::Sound().PlayFX(SoundId::GetMoney);
         pickUpWaitTime = std::min(pickUpTime / static_cast<float>(_money.Count()), Transfer::kLongestWait);
         pickUpWaitMS = 0;
     }
