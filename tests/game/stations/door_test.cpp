@@ -24,10 +24,7 @@ protected:
         animator = At<Animator>("Door");
     }
 
-    static void Walk(std::string_view who, Vec3 position)
-    {
-        Scene::Find(who)->SetPosition(position);
-    }
+    static void Walk(std::string_view who, Vec3 position) { Scene::Find(who)->SetPosition(position); }
 
     Ref<Door> door;
     Ref<Animator> animator;
