@@ -96,9 +96,11 @@ Engine::Vec3 ItemGrid::Place(int index, const Item& item) const
     const int layer = index / perLayer;
     const int place = index % perLayer;
     // Layers and rows by integer division; the offsets centre the layer on the root.
+    const int row = place / raw;
+    const int along = place % raw;
     const float right =
-        item.itemSizeX * static_cast<float>(place / raw) - item.itemSizeX * (static_cast<float>(col) / 2 - 0.5f);
+        item.itemSizeX * static_cast<float>(row) - item.itemSizeX * (static_cast<float>(col) / 2 - 0.5f);
     const float forward =
-        item.itemSizeZ * static_cast<float>(place % raw) - item.itemSizeZ * (static_cast<float>(raw) / 2 - 0.5f);
+        item.itemSizeZ * static_cast<float>(along) - item.itemSizeZ * (static_cast<float>(raw) / 2 - 0.5f);
     return {right, item.itemSizeY * static_cast<float>(layer), forward};
 }

@@ -70,6 +70,8 @@ private:
     ItemStack _money{kRoom};
     /// Bills below this index lie in their places.
     int _laidCount = 0;
+
+protected:
     /// Bills along the pile's forward axis per row, and rows per layer.
     int raw = 4;
     int col = 2;
