@@ -106,28 +106,13 @@ void Counter::SetSellBoard(bool on)
 
 void Counter::SetItemCount(int count)
 {
-    for (int i = 0; i < count; ++i)
-    {
-        Item& item = Transfer::Take(coffeeType);
-        item.Owner().SetParent(*_coffeeParent, Engine::Keep::WorldPose);
-        item.Owner().SetLocalScale(Engine::kOne);
-        _coffee.Add(item);
-    }
-    ItemReposition();
+    _coffee.Restore(coffeeType, *_coffeeParent, count);
 }
 
 void Counter::SetFoodCount(int count)
 {
-    if (foodType == ItemType::Total)
-        return;
-    for (int i = 0; i < count; ++i)
-    {
-        Item& item = Transfer::Take(foodType);
-        item.Owner().SetParent(*_foodParent, Engine::Keep::WorldPose);
-        item.Owner().SetLocalScale(Engine::kOne);
-        _food.Add(item);
-    }
-    ItemReposition();
+    if (foodType != ItemType::Total)
+        _food.Restore(foodType, *_foodParent, count);
 }
 
 void Counter::ItemReposition()

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
+#include "game/stations/transfer.h"
 
 namespace
 {
@@ -45,6 +46,18 @@ void ItemStack::TrimTop()
 {
     while (!_items.IsEmpty() && !_items.Last())
         _items.RemoveAt(_items.Count() - 1);
+}
+
+void ItemStack::Restore(ItemType kind, Engine::Object& root, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        Item& item = Transfer::Take(kind);
+        item.Owner().SetParent(root, Engine::Keep::WorldPose);
+        item.Owner().SetLocalScale(Engine::kOne);
+        _items.Add(item);
+    }
+    LayColumn();
 }
 
 int ItemStack::DropGone()

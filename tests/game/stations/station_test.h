@@ -49,7 +49,7 @@ protected:
            "children": [{{"name": "Carry", "position": [0, 0.9, 0.7]}},
                         {{"name": "Model", "components": {{"Animator": {{"controller": "stations/station"}}}}}}]}},
           {{"name": "Stage", "active": false, "components": {{"Stage": {{"stageObject": ".",
-            "_playerData": "test_player", "firstPosition": [40, 0, 40],
+            "_playerData": "test_player", "firstPosition": [40, 0, 40], "floorMaterials": ["#F9DDB0", "#BCB7A8"],
             "customerCoffeeOrder": {{"itemType": "Coffee", "itemPrice": 5, "minCount": 1, "maxCount": 3}}}}}},
            "children": [{}]}}
         ])",
