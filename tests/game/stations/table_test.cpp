@@ -1,4 +1,6 @@
+#include "engine/navigation/nav_agent.h"
 #include "engine/tween/tweens.h"
+#include "game/characters/customer.h"
 #include "game/core/object_pool_manager.h"
 #include "game/stations/garbage.h"
 #include "game/stations/money_area.h"
@@ -71,6 +73,33 @@ TEST_F(TableTest, AMealPaysForEveryGoodAndLeavesTheTableDirty)
     for (const Chair& chair : table->chairs)
         EXPECT_TRUE(Tweens::IsTweening(*chair.chairTransform) ||
                     chair.chairTransform->LocalEuler() != chair.chairFirstRotate);
+}
+
+TEST_F(TableTest, AVipAtTheTableHalvesTheMealAndEveryoneLeaves)
+{
+    Object& guest = Scene::Create("Guest");
+    guest.SetParent(*Scene::Find("Stage"));
+    guest.Add<NavAgent>();
+    Customer& customer = guest.Add<Customer>();
+    CustomerMovement& movement = guest.Add<CustomerMovement>();
+    movement.SetEnabled(false);
+    customer.movement = movement;
+    customer.isVIP = true;
+    customer.tableIndex = 0;
+    customer.chairIndex = 1;
+    table->customerList.Add(customer);
+    table->chairs[1].isCustomer = true;
+    table->chairs[1].chairObject->SetActive(false);
+
+    Serve(ItemType::Coffee, 2);
+    table->EatFood();
+    RunFor(1.1f);
+    EXPECT_TRUE(table->IsDirty()) << "two goods at half a second each";
+    EXPECT_TRUE(table->customerList.IsEmpty());
+    EXPECT_EQ(customer.chairIndex, -1);
+    EXPECT_EQ(customer.tableIndex, -1);
+    EXPECT_FALSE(table->chairs[1].isCustomer);
+    EXPECT_TRUE(table->chairs[1].chairObject->IsActive());
 }
 
 TEST_F(TableTest, CleaningHandsOverEveryCupWhateverTheCapacity)
