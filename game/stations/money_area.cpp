@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/device/prefs.h"
 #include "engine/tween/tweens.h"
+#include "framework/ui/simple_loading.h"
 #include "game/areas/create_area.h"
 #include "game/areas/hr_upgrade_area_open_area.h"
 #include "game/areas/player_upgrade_area_open_area.h"
@@ -30,6 +31,8 @@ constexpr Engine::RoutineName kAddMoneyUpdate = "AddMoneyUpdate";
 constexpr Engine::RoutineName kPickUpMoneyUpdate = "PickUpMoneyUpdate";
 constexpr Engine::RoutineName kTriggerEnter = "TriggerEnter";
 constexpr std::string_view kMoneyKey = "Money";
+/// Seconds a pile waits after another pile or a pad has let the player go.
+constexpr float kAfterHeldSeconds = 0.1f;
 /// A collected bill flies to this height above the carry point, in metres.
 constexpr float kCollectHeight = 1;
 
@@ -280,12 +283,14 @@ void MoneyArea::OnTriggerEnter(Engine::Object& other)
 
 Engine::Routine MoneyArea::TriggerEnter()
 {
-    // One pile or pad at a time holds the player.
-    // TODO(framework): also wait while the full-screen loading overlay is shown (SimpleLoading).
-    if (Transfer::ThePlayer().isAreaEnter)
+    // One pile or pad at a time holds the player, and none while the loading overlay covers the screen.
+    const auto isHeld = [] {
+        return Transfer::ThePlayer().isAreaEnter || Quillet::Util::SimpleLoading::IsVisibleFullOfScreen();
+    };
+    if (isHeld())
     {
-        co_await Engine::While([] { return Transfer::ThePlayer().isAreaEnter; });
-        co_await Engine::Seconds(0.1f);
+        co_await Engine::While(isHeld);
+        co_await Engine::Seconds(kAfterHeldSeconds);
     }
     co_await Engine::NextFrame();
 
