@@ -98,6 +98,10 @@ void MoneyArea::OnEnable()
 
 void MoneyArea::OnDisable()
 {
+    // A pile hidden while it holds the player (a stage change, a restore) would keep every pile and pad waiting.
+    if (isActiveTrigger && _collector)
+        _collector->isAreaEnter = false;
+    _collector = nullptr;
     isActiveTrigger = false;
     StopRoutine(kAddMoneyUpdate);
     StopRoutine(kPickUpMoneyUpdate);
@@ -295,7 +299,8 @@ Engine::Routine MoneyArea::TriggerEnter()
     co_await Engine::NextFrame();
 
     isActiveTrigger = true;
-    Transfer::ThePlayer().isAreaEnter = true;
+    _collector = Transfer::ThePlayer();
+    _collector->isAreaEnter = true;
     if (Transfer::GuideStep(0))
         Transfer::Analytics().PickMoney();
     if (!_money.IsEmpty())

@@ -109,6 +109,21 @@ TEST_F(MoneyAreaTest, APlayerCollectsOnePileAtATime)
     EXPECT_EQ(Game().Money(), 54);
 }
 
+TEST_F(MoneyAreaTest, APileHiddenWhileItHoldsThePlayerLetsGo)
+{
+    pile->SetMoneyCount(400);
+    MoveTo(pile->Owner().Position());
+    RunFor(0.1f);
+    ASSERT_TRUE(ThePlayer().isAreaEnter);
+    pile->Owner().SetActive(false);
+    EXPECT_FALSE(ThePlayer().isAreaEnter) << "otherwise every other pile and pad would wait for good";
+
+    other->SetMoneyCount(3);
+    MoveTo(other->Owner().Position() + Vec3(0.5f, 0, 0));
+    RunFor(1);
+    EXPECT_TRUE(other->Money().IsEmpty());
+}
+
 TEST_F(MoneyAreaTest, BillsArriveWhileThePlayerStandsOnAnEmptyPile)
 {
     other->SetMoneyCount(0);
