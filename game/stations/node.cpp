@@ -67,6 +67,10 @@ void Node::OnEnable()
 
 void Node::ShowGrade(int newGrade)
 {
+    const StationData* data = Record();
+    // A grade the record does not have (a damaged save) would stop the station at its first use of the grade.
+    if (data && !data->cost.IsEmpty())
+        newGrade = std::min(newGrade, data->cost.Count() - 1);
     grade = newGrade;
     if (grade < 0)
         return;
@@ -82,7 +86,6 @@ void Node::ShowGrade(int newGrade)
 
     ApplyLevel(grade);
 
-    const StationData* data = Record();
     if (!upgradeArea || !data)
         return;
     const bool nextGrade = grade + 1 < data->cost.Count();

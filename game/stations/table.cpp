@@ -16,6 +16,8 @@
 #include "game/stations/money_area.h"
 #include "game/stations/transfer.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -95,10 +97,10 @@ void Table::SetGarbage(GarbageType kind)
 
 void Table::SetCupCount(int count)
 {
-    cupCount = count;
-    if (count > 0 && !garbage)
+    cupCount = std::max(count, 0);
+    if (cupCount > 0 && !garbage)
         MakeDirty();
-    else if (count == 0 && garbage)
+    else if (cupCount == 0 && garbage)
         CleanUp();
 }
 

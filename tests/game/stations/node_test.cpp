@@ -109,6 +109,14 @@ TEST_F(NodeTest, TheUpgradePadShowsOnlyWhenANextGradeExistsAndBothGatesAreOpen)
     }
 }
 
+TEST_F(NodeTest, AGradeBeyondTheRecordStopsAtItsLast)
+{
+    Apply(7);
+    EXPECT_EQ(node->grade, 2);
+    EXPECT_EQ(node->counter->Level(), 2);
+    EXPECT_FALSE(Shown("Stage/Node/Upgrade"));
+}
+
 TEST_F(NodeTest, ReactivatingABuiltNodeForgetsItsGrade)
 {
     Apply(1);

@@ -149,6 +149,9 @@ TEST_F(TableTest, ARestoreOfACleanEntryLeavesTheTableClean)
     EXPECT_TRUE(table->IsDirty()) << "cups make a clean table dirty with some garbage of its kinds";
     table->SetCupCount(0);
     EXPECT_FALSE(table->IsDirty());
+    table->SetCupCount(-4);
+    EXPECT_FALSE(table->IsDirty()) << "a damaged count is no count";
+    EXPECT_EQ(table->cupCount, 0);
 }
 
 TEST_F(TableTest, TheBinTakesEverythingThePlayerCarries)
