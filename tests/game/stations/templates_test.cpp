@@ -29,9 +29,9 @@ TEST_F(StationTemplates, EachStationStandsInAFewLines)
     EXPECT_TRUE(Engine::Scene::Find("Stage/Bin")->Get<TrashBox>());
     EXPECT_TRUE(Engine::Scene::Find("Stage/Door")->Get<Door>());
     EXPECT_TRUE(Engine::Scene::Find("Stage/Lock")->Get<FloorLock>());
-    RunFor(1);
-    EXPECT_EQ(Engine::Scene::Find("Stage/Machine")->Get<CoffeeMachine>()->Ingredients().Count(), 0)
-        << "a machine on its own waits for its node's first grade";
+    RunFor(3);
+    EXPECT_EQ(Engine::Scene::Find("Stage/Machine")->Get<CoffeeMachine>()->Ingredients().Count(), 1)
+        << "a machine placed on its own brews by its template's values";
 }
 
 } // namespace
