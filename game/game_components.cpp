@@ -46,6 +46,7 @@
 #include "game/interface/ui_manager.h"
 #include "game/stations/coffee_machine.h"
 #include "game/stations/counter.h"
+#include "game/stations/door.h"
 #include "game/stations/drive_car_counter.h"
 #include "game/stations/floor_lock.h"
 #include "game/stations/garbage.h"
@@ -66,8 +67,8 @@ void AddGameComponents(Engine::ComponentTypes& types)
               AppInfomation>();
     // Stations and items.
     types.Add<Item, Area, Node, CoffeeMachineNode, PackageTableNode, CounterNode, DriveCarCounterNode, CoffeeMachine,
-              PackageTable, Counter, DriveCarCounter, Table, Garbage, GoodsTable, TrashBox, MoneyArea, FloorLock,
-              OrderBalloonManager>();
+              PackageTable, Counter, CounterStorage, DriveCarCounter, Table, Garbage, GoodsTable, TrashBox, MoneyArea,
+              Door, FloorLock, OrderBalloonManager>();
     // Characters.
     types.Add<Player, PlayerMove, Joystick, FixedJoystick, FloatingJoystick, DynamicJoystick, VariableJoystick,
               VirtualJoystick, Worker, Customer, CustomerNormal, CustomerVIP, CustomerMovement, Car, CarNormal, CarVIP,
