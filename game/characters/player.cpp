@@ -43,6 +43,9 @@ Player::Player()
 
 NavAgent& Player::ThisAgent() const
 {
+    // The game manager sets the player up as it wakes, which may be before the player itself has woken.
+    if (!_thisAgent)
+        _thisAgent = Owner().Get<NavAgent>();
     return *_thisAgent;
 }
 

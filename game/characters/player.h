@@ -113,7 +113,8 @@ private:
     void HideBoostObjects();
 
     Engine::Ref<Engine::Object> _thisObjectTransform;
-    Engine::Ref<Engine::NavAgent> _thisAgent;
+    /// Found on the own object when the data names none.
+    mutable Engine::Ref<Engine::NavAgent> _thisAgent;
     Engine::Ref<Engine::Object> _itemParent;
     CarriedStack::Items _getItems;
     Engine::Ref<Engine::ParticleEmitter> _speedUpParticle;

@@ -55,7 +55,7 @@ bool Transfer::GuideStep(int step, bool hide, bool showNext)
 void Transfer::Click(int remaining, int current)
 {
     const float share = remaining > 0 ? static_cast<float>(remaining - current) / static_cast<float>(remaining) : 0;
-    Sound().PlayFX(SoundId::GaugeFill, MyMath::Math::Clamp(share + 1, 1, 2));
+    Sound().PlayFX(SoundId::GaugeFill, MyMath::Math::Clamp(share + 1, 1.0f, 2.0f));
     HapticTap::Light();
 }
 
