@@ -22,6 +22,8 @@ public:
     Engine::Transform& CoffeeTransform() const;
     /// Re-lays the made goods after one was taken, dropping entries that are gone.
     void ItemReposition();
+    /// Restores `count` cups, never beyond the maximum.
+    void SetCount(int count);
 
     void Fields(Engine::FieldList& fields) override;
 

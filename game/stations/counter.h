@@ -28,6 +28,10 @@ public:
     /// Capacity of each stack.
     int MaxItemValue() const;
     void ItemReposition();
+    /// Restores the coffee stack.
+    void SetItemCount(int count);
+    /// Restores the food stack; nothing for a counter without food.
+    void SetFoodCount(int count);
 
     void Fields(Engine::FieldList& fields) override;
 

@@ -25,6 +25,8 @@ public:
     Engine::List<Engine::Ref<Item>>& GetItems() { return _items; }
     int MaxItemValue() const;
     void ItemReposition();
+    /// Restores the stack of packages.
+    void SetItemCount(int count);
 
     void Fields(Engine::FieldList& fields) override;
 

@@ -7,5 +7,7 @@ class FloorLock : public Area
 {
 public:
     /// Opens the section.
-    void OpenFloor();
+    void OpenFloor(bool isCreate = true);
+    /// Closes the section again.
+    void Lock();
 };

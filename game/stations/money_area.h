@@ -14,6 +14,10 @@ public:
     void AddMoneyCount(int count);
     /// The bills lying on the pile.
     Engine::List<Engine::Ref<Item>>& GetItems() { return _items; }
+    /// Makes the pile hold exactly `count` bills, as restored from a save.
+    void SetMoneyCount(int count);
+    /// What the save keeps: the bills lying here and those still to appear.
+    int SavedMoneyCount() const;
 
     void Fields(Engine::FieldList& fields) override;
 

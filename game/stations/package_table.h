@@ -21,10 +21,15 @@ public:
     Engine::List<Engine::Ref<Item>>& StorageIngredients() { return _storageIngredients; }
     int MaxIngredientValue() const;
     void IngredientReposition();
+    /// Restore the coffee held and the packages waiting.
+    void SetIngredientCount(int count);
+    void SetItemCount(int count);
 
     void Fields(Engine::FieldList& fields) override;
 
     ItemType ingredientType = ItemType::Coffee;
+    /// The tray being packed; an empty slot holds nothing.
+    Engine::List<Engine::Ref<Item>> coffee;
     Engine::Ref<Engine::Object> ingredientsTransform;
     Engine::Ref<Engine::Object> itemsTransform;
     Engine::Ref<Engine::Object> workerObject;

@@ -137,7 +137,25 @@ void MoneyArea::Fields(Engine::FieldList& fields)
     Area::Fields(fields);
 }
 
-void FloorLock::OpenFloor() {}
+void FloorLock::OpenFloor(bool /*isCreate*/) {}
+void FloorLock::Lock() {}
+
+void CoffeeMachine::SetCount(int /*count*/) {}
+void PackageTable::SetIngredientCount(int /*count*/) {}
+void PackageTable::SetItemCount(int /*count*/) {}
+void Counter::SetItemCount(int /*count*/) {}
+void Counter::SetFoodCount(int /*count*/) {}
+void DriveCarCounter::SetItemCount(int /*count*/) {}
+void MoneyArea::SetMoneyCount(int /*count*/) {}
+int MoneyArea::SavedMoneyCount() const
+{
+    return _items.Count();
+}
+void Table::SetGarbage(GarbageType /*kind*/) {}
+void Table::SetCupCount(int count)
+{
+    cupCount = count;
+}
 
 void OrderBalloonManager::ChangeSpriteAsset(int /*stageIndex*/) {}
 void OrderBalloonManager::SetCustomerOrder(Engine::Vec3 /*position*/, std::string_view /*text*/) {}

@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
+#include "game/core/item_type.h"
 
 class Customer;
 class Garbage;
@@ -35,6 +36,9 @@ public:
     void ItemReposition();
     /// Starts the meal of the seated customers.
     void EatFood();
+    /// Restore the rubbish and the cups that the last meal left.
+    void SetGarbage(GarbageType kind);
+    void SetCupCount(int count);
 
     void Fields(Engine::FieldList& fields) override;
 
