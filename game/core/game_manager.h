@@ -251,6 +251,8 @@ protected:
 
 private:
     Engine::Routine LoadingCheck();
+    /// Saves now and then (game_manager_save.cpp).
+    Engine::Routine SaveCoroutine();
 
     // Reused buffer for the progress text.
     std::string _sb;
