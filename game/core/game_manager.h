@@ -185,6 +185,8 @@ public:
     void SetWorkerMoveSpeedAnimation();
     /// A developer's shortcut: 10,000 bills.
     void PlayMoneyCheat();
+    /// Starts "CameraMove": shows `target` for a moment, then follows the player again.
+    void StartCameraMove(Engine::Ref<Engine::Object> target);
 
     // Stage progress, unlocks and decoration (game_manager_progress.cpp).
     /// Recounts what is built on the current stage and shows it on the progress bar, with stars from `position`
@@ -193,6 +195,11 @@ public:
     void ActiveStageListButton();
     /// Applies decoration `index` to the current stage and stores it.
     void DecorationChange(int index);
+    /// Applies decoration `index` to stage `stage` and stores it; for the current stage also raises the event.
+    void DecorationChange(int index, int stage);
+    void DecorationChangeAll(int index);
+    /// Shows one star and the progress bar at its value; `count` is not used.
+    void PlayStartEffect(int count, bool isUseTween);
 
     // Offline income (game_manager_offline.cpp).
     void CheckOfflineReward();
@@ -214,6 +221,7 @@ public:
     void StageChange(int index);
 
     void Fields(Engine::FieldList& fields) override;
+    void Check() const override;
 
     // Plain fields that other parts read and write directly.
     /// The scene is loading or a stage change runs: the player stands, triggers ignore the player, offers wait.
@@ -250,9 +258,23 @@ protected:
     void OnQuit() override;
 
 private:
+    void WipeTestVersionSave();
+    void RebuildRegistry(const Stage& stage);
+    void ShowProgressBar();
+    void StartSpawners();
+
     Engine::Routine LoadingCheck();
+    /// Completes the stage's build steps as their objects appear (game_manager_progress.cpp).
+    Engine::Routine CheckProgress();
+    /// Shows `target` for a moment and comes back to the player (game_manager_camera.cpp).
+    Engine::Routine CameraMove(Engine::Ref<Engine::Object> target);
     /// Saves now and then (game_manager_save.cpp).
     Engine::Routine SaveCoroutine();
+    /// Starts the timed ad offers (game_manager_offers.cpp).
+    void StartOffers();
+
+    /// Refreshes the next stage's slot in the stage list and its pin on the world map.
+    void RefreshNextStageEntries(int next, bool isFree);
 
     // Reused buffer for the progress text.
     std::string _sb;

@@ -9,10 +9,18 @@
 #include "game/core/singleton.h"
 
 /// Hands out and takes back every short-lived object of the game (goods, bills, effects, visitors, garbage), made
-/// from templates when the scene starts and reused instead of destroyed.
+/// from templates when the scene starts and reused instead of destroyed. Each group holds its free objects under a
+/// holder object and has one pool per kind, indexed by the kind's number.
 class ObjectPoolManager : public Singleton<ObjectPoolManager>
 {
 public:
+    /// The pools of one kind of enumeration, with the holder of their free objects.
+    struct Group
+    {
+        Engine::Ref<Engine::Object> parent;
+        Engine::List<ObjectPool> pools;
+    };
+
     /// A free item of the kind, made when none is free; its position is left as it was.
     Engine::Object& PopFromPool(ItemType kind);
     /// A free object of the kind, placed at `position` before it is shown.
@@ -34,11 +42,40 @@ public:
     void PushToPool(CustomerVIPType kind, Engine::Object& object);
     void PushToPool(GarbageType kind, Engine::Object& object);
 
-    /// Gives back everything still handed out, but the interface's effects.
+    /// Gives back everything still handed out, but the interface's effects, which finish their own flight.
     void PushAll();
+
+    /// Forgets that the object was handed out, leaving it where it is; nothing in the game needs this.
+    void DestoryPool(ItemType kind, Engine::Object& object);
+    void DestoryPool(ParticleType kind, Engine::Object& object);
+    void DestoryPool(UIEffectType kind, Engine::Object& object);
+
+    /// Makes the first objects of every pool; runs when the manager wakes.
+    void Initialize();
+    void Init() { Initialize(); }
+    void UnInit() {}
+
+    const Engine::List<ObjectPool>& ItemObjectPool() const { return _items.pools; }
+    const Engine::List<ObjectPool>& ParticleObjectPool() const { return _particles.pools; }
+    const Engine::List<ObjectPool>& UiEffectObjectPool() const { return _uiEffects.pools; }
+    const Engine::List<ObjectPool>& CarObjectPool() const { return _cars.pools; }
+    const Engine::List<ObjectPool>& CarVIPObjectPool() const { return _carVIPs.pools; }
+    const Engine::List<ObjectPool>& CustomerObjectPool() const { return _customers.pools; }
+    const Engine::List<ObjectPool>& CustomerVIPObjectPool() const { return _customerVIPs.pools; }
+    const Engine::List<ObjectPool>& GarbageObjectPool() const { return _garbage.pools; }
 
     void Fields(Engine::FieldList& fields) override;
 
 protected:
     void Awake() override;
+
+private:
+    Group _items;
+    Group _particles;
+    Group _uiEffects;
+    Group _cars;
+    Group _carVIPs;
+    Group _customers;
+    Group _customerVIPs;
+    Group _garbage;
 };
