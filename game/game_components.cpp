@@ -11,12 +11,20 @@
 #include "game/areas/table_create_area.h"
 #include "game/areas/upgrade_area.h"
 #include "game/characters/car.h"
+#include "game/characters/car_normal.h"
+#include "game/characters/car_vip.h"
 #include "game/characters/customer.h"
+#include "game/characters/customer_normal.h"
 #include "game/characters/customer_spawner.h"
+#include "game/characters/customer_vip.h"
 #include "game/characters/drive_car_spawner.h"
+#include "game/characters/dynamic_joystick.h"
+#include "game/characters/fixed_joystick.h"
+#include "game/characters/floating_joystick.h"
 #include "game/characters/joystick.h"
 #include "game/characters/player.h"
 #include "game/characters/player_move.h"
+#include "game/characters/variable_joystick.h"
 #include "game/characters/worker.h"
 #include "game/core/analytics_manager.h"
 #include "game/core/app_infomation.h"
@@ -34,6 +42,7 @@
 #include "game/interface/ui_manager.h"
 #include "game/stations/coffee_machine.h"
 #include "game/stations/counter.h"
+#include "game/stations/door.h"
 #include "game/stations/drive_car_counter.h"
 #include "game/stations/floor_lock.h"
 #include "game/stations/garbage.h"
@@ -53,11 +62,12 @@ void AddGameComponents(Engine::ComponentTypes& types)
               SoundManager, StringManager, AnalyticsManager, AppInfomation>();
     // Stations and items.
     types.Add<Item, Area, Node, CoffeeMachineNode, PackageTableNode, CounterNode, DriveCarCounterNode, CoffeeMachine,
-              PackageTable, Counter, DriveCarCounter, Table, Garbage, GoodsTable, TrashBox, MoneyArea, FloorLock,
-              OrderBalloonManager>();
+              PackageTable, Counter, CounterStorage, DriveCarCounter, Table, Garbage, GoodsTable, TrashBox, MoneyArea,
+              Door, FloorLock, OrderBalloonManager>();
     // Characters.
-    types.Add<Player, PlayerMove, Joystick, VirtualJoystick, Worker, Customer, CustomerMovement, Car, CarMovement,
-              CustomerSpawner, DriveCarSpawner>();
+    types.Add<Player, PlayerMove, Joystick, FixedJoystick, FloatingJoystick, DynamicJoystick, VariableJoystick,
+              VirtualJoystick, Worker, Customer, CustomerNormal, CustomerVIP, CustomerMovement, Car, CarNormal, CarVIP,
+              CarMovement, CustomerSpawner, DriveCarSpawner>();
     // The interface.
     types.Add<UIManager, StageProgressUI, GuideManager>();
     // Build and upgrade pads.

@@ -1,31 +1,36 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "engine/scene/component.h"
-#include "game/core/cost_map.h"
+#include "game/characters/visitor.h"
 
 class CarMovement;
+class DriveCarCounter;
 
-/// A drive-through car.
-class Car : public Engine::Component
+/// A car of the drive-through: it queues at a window, orders packages, pays and drives off.
+class Car : public Visitor
 {
 public:
-    Engine::Transform& ThisTransform() const { return Transform(); }
+    /// Draws the order and its price, once; at the window.
+    void FoodOrderSet();
+    /// Writes the order into the car balloon, or hides it when nothing is left to serve.
+    void FoodOrderUI();
+    /// Back into the pool of its look.
+    virtual void ReturnToPool();
 
     void Fields(Engine::FieldList& fields) override;
 
-    CostMap foodOrder;
-    int foodPrice = 0;
-    bool isVIP = false;
     Engine::Ref<CarMovement> movement;
+    /// The window whose queue it joined.
+    Engine::Ref<DriveCarCounter> targetCounter;
+    /// Its place in that queue when last looked at; 0 is the head.
+    int carIndex = 0;
+
+protected:
+    void Awake() override;
+    /// Joins the shortest queue of an open window.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
-/// How a car drives: the queue to the window and the way out.
-class CarMovement : public Engine::Component
-{
-public:
-    void Fields(Engine::FieldList& fields) override;
-
-    /// Set by the window after payment: drive off.
-    bool outPathStart = false;
-};
+// Whoever has a car also steers it.
+#include "game/characters/car_movement.h" // IWYU pragma: export

@@ -3,7 +3,11 @@
 #include "engine/core/list.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "game/core/cost_map.h"
 #include "game/core/item_type.h"
+#include "game/stations/item_stack.h"
+
+#include <string>
 
 namespace Engine
 {
@@ -15,44 +19,115 @@ class Item;
 class MoneyArea;
 class Worker;
 
-/// Sells coffee, and food where the stage has some, to the customer at the head of its queue.
+/// The sales point of the walk-in customers. It keeps a coffee stack and, where the stage has food, a food stack,
+/// and sells from them to the head of its queue one item at a time, by the player standing at it or, from the
+/// second grade on, by its clerk. A complete order is paid onto its money pile.
 class Counter : public Engine::Component
 {
 public:
-    int Level() const { return _level; }
-    void SetLevel(int level) { _level = level; }
-    Engine::Transform& CoffeeParent() const;
-    Engine::Transform& FoodParent() const;
-    Engine::List<Engine::Ref<Item>>& GetCoffeeList() { return _coffeeList; }
-    Engine::List<Engine::Ref<Item>>& GetFoodList() { return _foodList; }
-    /// Capacity of each stack.
-    int MaxItemValue() const;
-    void ItemReposition();
+    Counter();
+
+    void Fields(Engine::FieldList& fields) override;
+    void Check() const override;
+
     /// Restores the coffee stack.
     void SetItemCount(int count);
     /// Restores the food stack; nothing for a counter without food.
     void SetFoodCount(int count);
+    /// Re-stacks both stacks; the staff call it after each item they unload.
+    void ItemReposition();
 
-    void Fields(Engine::FieldList& fields) override;
+    Engine::Transform& thisTransform() const { return Transform(); }
+    Engine::Object& CoffeeParent() const { return *_coffeeParent; }
+    Engine::Object& FoodParent() const { return *_foodParent; }
+    Engine::List<Engine::Ref<Item>>& GetCoffeeList() { return _coffee.Items(); }
+    Engine::List<Engine::Ref<Item>>& GetFoodList() { return _food.Items(); }
+    /// The most that stocking puts on either stack.
+    int MaxItemValue() const { return _maxItemValue; }
+    const Engine::List<float>& WorkerSellTimer() const { return _workerSellTimer; }
+    void SetWorkerSellTimer(Engine::List<float> timer) { _workerSellTimer = std::move(timer); }
+    int Level() const { return _level; }
+    void SetLevel(int level) { _level = level; }
+    bool HasClerk() const;
+    bool IsPlayerSellEnter() const { return isPlayerSellEnter; }
+
+    /// Starts the player's stocking of one stack, as the storage spot does.
+    void StartStorage(bool food);
+    /// Stops the player's stocking when the player leaves the storage spot.
+    void StopStorage();
 
     ItemType coffeeType = ItemType::Coffee;
     /// `Total` when the counter sells no food.
     ItemType foodType = ItemType::Total;
-    /// The queue; index 0 is served.
+    /// The queue; the customers join and leave it, index 0 is served.
     Engine::List<Engine::Ref<Customer>> customerList;
     Engine::Ref<MoneyArea> moneyArea;
+    /// The clerk; shown means the counter sells by itself.
     Engine::Ref<Engine::Object> workerObject;
+    Engine::Ref<Engine::Animator> workerAnimator;
     Engine::Ref<Engine::Animator> sellBoardAnimator;
     Engine::Ref<Worker> workerTarget;
     bool workerStorageCoffeeEnter = false;
     bool workerStorageFoodEnter = false;
     bool isPlayerStorageCoffeeEnter = false;
     bool isPlayerStorageFoodEnter = false;
+    /// Working count of the stack being stocked by the player.
+    int storageItemCount = 0;
 
 protected:
-    int _level = 0;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTriggerEnter(Engine::Object& other) override;
+    void OnTriggerExit(Engine::Object& other) override;
+
+private:
+    Engine::Routine Reposition();
+    Engine::Routine TriggerEnter();
+    Engine::Routine Storage(bool food);
+    Engine::Routine FoodSell();
+    Engine::Routine WorkerSell();
+    Engine::Routine GetFoodPrice(Engine::Ref<Customer> customer);
+
+    /// Whether the head of the queue waits with an order and its balloon shown.
+    bool HeadIsOrdering() const;
+    /// Whether the player or a worker stocks or sells here, which pauses the clerk.
+    bool IsBusy() const;
+    /// The stack the head's order takes from next: coffee first. Null when the counter has nothing it wants.
+    ItemStack* Choose(const CostMap& order);
+    /// Sends the top of `stack`, which `Choose` gave, to `customer`, `height` above its carry point.
+    void Sell(ItemStack& stack, Customer& customer, float height);
+    void SaleLanding(Customer& customer, Item& item, const CostMap& order);
+    /// The clerk's seconds per item at the present grade.
+    float ClerkSeconds() const;
+    void SetSellBoard(bool on);
+
+    /// The order text, rebuilt in place for every item sold.
+    std::string _sb;
     Engine::Ref<Engine::Object> _coffeeParent;
     Engine::Ref<Engine::Object> _foodParent;
-    Engine::List<Engine::Ref<Item>> _coffeeList;
-    Engine::List<Engine::Ref<Item>> _foodList;
+    ItemStack _coffee;
+    ItemStack _food;
+    int _maxItemValue = 50;
+    /// The clerk's seconds per item, by grade (entry grade - 1, and entry 0 below grade 2).
+    Engine::List<float> _workerSellTimer;
+    int _level = 0;
+    bool isPlayerSellEnter = false;
+};
+
+/// The spot where the player stocks a counter.
+class CounterStorage : public Engine::Component
+{
+public:
+    void Fields(Engine::FieldList& fields) override;
+
+    Engine::Transform& thisTransform() const { return Transform(); }
+
+protected:
+    void OnTriggerEnter(Engine::Object& other) override;
+    void OnTriggerExit(Engine::Object& other) override;
+
+private:
+    Engine::Routine TriggerEnter();
+
+    Engine::Ref<Counter> _counter;
 };

@@ -3,28 +3,91 @@
 #include "engine/core/list.h"
 #include "engine/core/ref.h"
 #include "game/stations/area.h"
+#include "game/stations/item_stack.h"
 
 class Item;
 
-/// A pile of bills beside a station or a money pad, collected by walking over it.
+/// A pile of bills beside a station or a money pad. Payments drop bills onto it one by one; the player collects them
+/// by standing on it, each bill adding its worth to the wallet.
 class MoneyArea : public Area
 {
 public:
-    /// Queues `count` / `moneyValueOffset` bills to appear one by one, and shows the pile when `count` is above 0.
-    void AddMoneyCount(int count);
-    /// The bills lying on the pile.
-    Engine::List<Engine::Ref<Item>>& GetItems() { return _items; }
-    /// Makes the pile hold exactly `count` bills, as restored from a save.
-    void SetMoneyCount(int count);
-    /// What the save keeps: the bills lying here and those still to appear.
-    int SavedMoneyCount() const;
+    /// Room the pile is made with, so that it never grows in play.
+    static constexpr int kRoom = 5000;
+    /// While this many bills or more remain, only one bill a `moneyGetTime` flies; the others go straight into the
+    /// wallet.
+    static constexpr int kFlyingBills = 10;
+
+    MoneyArea();
 
     void Fields(Engine::FieldList& fields) override;
+    void Check() const override;
 
-    /// Bills on the pile when the scene starts (the starter pile).
-    int moneyCount = 0;
+    /// Pays `count` bills (before division by `moneyValueOffset`) onto the pile, one every `addMoneyTime`. Bills of
+    /// an earlier payment that have not appeared yet are put on the pile at once, so no payment is lost.
+    void AddMoneyCount(int count);
+    /// Makes the pile hold exactly `count` bills, as restored from a save.
+    void SetMoneyCount(int count);
+    /// One bill from the pool onto the top of the pile.
+    void GetMoney();
+    /// Collects the top bill.
+    void PickUpMoney();
+    /// Drops bills that are gone and lays out the rest.
+    void MoneyReposition();
+
+    /// The bills lying on the pile, bottom first.
+    Engine::List<Engine::Ref<Item>>& Money() { return _money.Items(); }
+    Engine::List<Engine::Ref<Item>>& GetItems() { return _money.Items(); }
+    bool IsAddMoney() const { return isAddMoney; }
+    /// Bills of the running payment that have not appeared yet.
+    int WaitingMoneyCount() const;
+    /// What the save keeps: the bills lying here and those still to appear.
+    int SavedMoneyCount() const { return _money.Count() + WaitingMoneyCount(); }
+    bool IsActiveTrigger() const { return isActiveTrigger; }
+
+    /// Bills a pile holds when it is made empty.
+    int moneyCount = 10;
+    /// Bills per unit of a payment are divided by this; a collected bill is worth this many money units.
     int moneyValueOffset = 1;
 
 protected:
-    Engine::List<Engine::Ref<Item>> _items;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTriggerEnter(Engine::Object& other) override;
+    void OnTriggerExit(Engine::Object& other) override;
+
+private:
+    Engine::Routine AddMoneyUpdate();
+    Engine::Routine PickUpMoneyUpdate();
+    Engine::Routine TriggerEnter();
+    /// Lets go of the player who was collecting here, and keeps the wallet.
+    void EndCollecting();
+    void PlaceBill(int index);
+    /// When the pile has been emptied: shows the guide's step again if the player can now pay for its pad.
+    void GuideHint();
+
+    ItemStack _money{kRoom};
+    /// Bills below this index lie in their places.
+    int _laidCount = 0;
+    /// Bills along the pile's forward axis per row, and rows per layer.
+    int raw = 4;
+    int col = 2;
+    bool isActiveTrigger = false;
+    bool isAddMoney = false;
+    int currentAddMoneyCount = 0;
+    int addMoneyCount = 0;
+    float addMoneyTimer = 0;
+    /// Seconds between two bills of a payment.
+    float addMoneyTime = 0.05f;
+    bool firstAdd = false;
+    /// Game time of the last flight while more than `kFlyingBills` remained.
+    double moneyGetTimer = 0;
+    /// Seconds of game time between two bill flights while `kFlyingBills` or more remain.
+    float moneyGetTime = 0.1f;
+    /// Seconds between two collected bills.
+    float pickUpWaitTime = 0.01f;
+    float pickUpWaitMS = 0;
+    /// Seconds that collecting a whole pile takes.
+    float pickUpTime = 0.5f;
 };

@@ -5,6 +5,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "game/core/item_type.h"
+#include "game/stations/item_stack.h"
 
 class Customer;
 class Garbage;
@@ -12,50 +13,84 @@ class Item;
 class MoneyArea;
 class Worker;
 
-/// One seat of a table.
+/// One seat of a table. Customers take and fill seats; the table frees them after the meal.
 struct Chair
 {
     /// Shown while the seat is free.
     Engine::Ref<Engine::Object> chairObject;
-    /// Where the customer sits.
+    /// Where the customer goes to sit.
     Engine::Ref<Engine::Object> chairTargetTransform;
+    /// The chair's model, knocked askew by a meal.
     Engine::Ref<Engine::Object> chairTransform;
+    /// Degrees: the chair's resting local rotation.
     Engine::Vec3 chairFirstRotate{0, 0, 0};
     bool isCustomer = false;
 
     void Fields(Engine::FieldList& fields);
 };
 
-/// A dining table: customers sit, eat what they bought, pay and leave it dirty.
+/// A dining table. Customers who have paid sit at it, and once every chair is taken they eat their goods one by one,
+/// each paying onto the table's pile; they leave it dirty, and whoever cleans it takes its cups away.
 class Table : public Engine::Component
 {
 public:
-    Engine::List<Engine::Ref<Item>>& GetItems() { return _items; }
-    Engine::Transform& ItemParent() const;
-    Engine::Transform& ThisTransform() const { return Transform(); }
-    void ItemReposition();
-    /// Starts the meal of the seated customers.
-    void EatFood();
-    /// Restore the rubbish and the cups that the last meal left.
-    void SetGarbage(GarbageType kind);
-    void SetCupCount(int count);
+    /// How far a dirty table's chairs stand askew, in degrees either way.
+    static constexpr float kAskewDegrees = 80;
+    /// Seconds the chairs take to turn.
+    static constexpr float kChairSeconds = 0.3f;
 
     void Fields(Engine::FieldList& fields) override;
+    void Check() const override;
 
+    /// Starts the meal; the customer who takes the last chair calls it.
+    void EatFood();
+    /// Hands the cups to the player. One run at a time: a player who steps off and on again joins the running one.
+    void CleaningTable();
+    /// Drops goods that are gone and stacks the rest.
+    void ItemReposition();
+    /// Restores the garbage of a dirty table.
+    void SetGarbage(GarbageType kind);
+    /// Restores the cups; a dirty table without cups is cleaned, a clean one with cups made dirty.
+    void SetCupCount(int count);
+
+    Engine::List<Engine::Ref<Item>>& GetItems() { return _getItems.Items(); }
+    Engine::Object& ItemParent() const { return *_itemParent; }
+    Engine::Transform& ThisTransform() const { return Transform(); }
+    bool IsDirty() const { return static_cast<bool>(garbage); }
+    /// What the save keeps of the table's dirt: the kind, or `Total` for a clean table.
+    GarbageType SavedGarbage() const;
+    int SavedCupCount() const;
+
+    Engine::Ref<MoneyArea> moneyArea;
     Engine::List<Chair> chairs;
+    /// The kind a carrier must already hold (at the bottom) to clean the table.
+    ItemType itemType = ItemType::EmptyCup;
     Engine::List<Engine::Ref<Customer>> customerList;
+    /// The kinds of garbage this table may get.
+    Engine::List<GarbageType> garbageType;
     /// None while the table is clean.
     Engine::Ref<Garbage> garbage;
-    /// Cups the last meal left.
-    int cupCount = 0;
-    bool isSofaTable = false;
     bool isBarTable = false;
-    Engine::Ref<MoneyArea> moneyArea;
+    bool isSofaTable = false;
+    /// Cups the table hands out when cleaned.
+    int cupCount = 0;
+    bool playerCleanEnter = false;
     Engine::Ref<Worker> workerTarget;
     bool workerCleanEnter = false;
-    bool playerCleanEnter = false;
 
 protected:
+    void OnDisable() override;
+    void OnTriggerEnter(Engine::Object& other) override;
+    void OnTriggerExit(Engine::Object& other) override;
+
+private:
+    Engine::Routine Eat();
+    Engine::Routine TriggerEnter();
+    Engine::Routine CleaningTableCoroutine();
+    void MakeDirty(GarbageType kind);
+    void MakeDirty();
+    void CleanUp();
+
     Engine::Ref<Engine::Object> _itemParent;
-    Engine::List<Engine::Ref<Item>> _items;
+    ItemStack _getItems;
 };

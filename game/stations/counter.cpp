@@ -1,0 +1,481 @@
+#include "game/stations/counter.h"
+
+#include "engine/animation/animator.h"
+#include "engine/assets/fields.h"
+#include "engine/device/prefs.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/tween/tweens.h"
+#include "game/characters/customer.h"
+#include "game/characters/player.h"
+#include "game/core/game_manager.h"
+#include "game/core/order_text.h"
+#include "game/core/singletons.h"
+#include "game/core/sound_manager.h"
+#include "game/stations/item.h"
+#include "game/stations/money_area.h"
+#include "game/stations/order_balloon_manager.h"
+#include "game/stations/transfer.h"
+
+namespace
+{
+
+constexpr Engine::RoutineName kReposition = "Reposition";
+constexpr Engine::RoutineName kWorkerSell = "WorkerSell";
+constexpr Engine::RoutineName kTriggerEnter = "TriggerEnter";
+constexpr Engine::RoutineName kFoodSell = "FoodSell";
+constexpr Engine::RoutineName kGetFoodPrice = "GetFoodPrice";
+constexpr Engine::RoutineName kStorageCoffee = "StorageCoffee";
+constexpr Engine::RoutineName kStorageFood = "StorageFood";
+constexpr std::string_view kShowReview = "ShowReview";
+/// Seconds after stocking before the player's sale is picked up again, and after payment before the customer
+/// sets out for a seat.
+constexpr float kAfterStockSeconds = 0.2f;
+constexpr float kAfterPaySeconds = 0.1f;
+/// Room for the order text: a few lines of icon and count.
+constexpr size_t kOrderTextRoom = 128;
+
+OrderBalloonManager& Balloons()
+{
+    return *Singletons::orderBalloonManager;
+}
+
+int OrderTotal(const CostMap& order)
+{
+    int total = 0;
+    for (const auto& [kind, count] : order)
+        total += count;
+    return total;
+}
+
+float HeldHeight(Customer& customer)
+{
+    float height = 0;
+    for (const auto& item : customer.GetItems())
+        if (const Item* held = item.Get())
+            height += held->itemSizeY;
+    return height;
+}
+
+/// One fewer of `kind` in the order; an entry that reaches 0 leaves it.
+void TakeFromOrder(CostMap& order, ItemType kind)
+{
+    if (int* count = order.Find(kind))
+        if (--*count <= 0)
+            order.Remove(kind);
+}
+
+} // namespace
+
+Counter::Counter() : _coffee(ItemStack::kRoom), _food(ItemStack::kRoom)
+{
+    _sb.reserve(kOrderTextRoom);
+}
+
+void Counter::Fields(Engine::FieldList& fields)
+{
+    fields("sellBoardAnimator", sellBoardAnimator);
+    fields("workerObject", workerObject);
+    fields("workerAnimator", workerAnimator);
+    fields("moneyArea", moneyArea);
+    fields("coffeeType", coffeeType);
+    fields("foodType", foodType);
+    fields("_coffeeParent", _coffeeParent);
+    fields("_foodParent", _foodParent);
+    fields("_maxItemValue", _maxItemValue);
+    fields("_workerSellTimer", _workerSellTimer);
+}
+
+void Counter::Check() const
+{
+    Engine::Require(static_cast<bool>(_coffeeParent), "_coffeeParent", "a counter needs its coffee stack");
+    Engine::Require(foodType == ItemType::Total || static_cast<bool>(_foodParent), "_foodParent",
+                    "a counter that sells food needs its food stack");
+    Engine::Require(_maxItemValue > 0, "_maxItemValue", "must be more than 0");
+}
+
+bool Counter::HasClerk() const
+{
+    return workerObject && workerObject->IsActive();
+}
+
+void Counter::SetSellBoard(bool on)
+{
+    if (sellBoardAnimator)
+        sellBoardAnimator->SetBool("On", on);
+}
+
+void Counter::SetItemCount(int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        Item& item = Transfer::Take(coffeeType);
+        item.Owner().SetParent(*_coffeeParent, Engine::Keep::WorldPose);
+        item.Owner().SetLocalScale(Engine::kOne);
+        _coffee.Add(item);
+    }
+    ItemReposition();
+}
+
+void Counter::SetFoodCount(int count)
+{
+    if (foodType == ItemType::Total)
+        return;
+    for (int i = 0; i < count; ++i)
+    {
+        Item& item = Transfer::Take(foodType);
+        item.Owner().SetParent(*_foodParent, Engine::Keep::WorldPose);
+        item.Owner().SetLocalScale(Engine::kOne);
+        _food.Add(item);
+    }
+    ItemReposition();
+}
+
+void Counter::ItemReposition()
+{
+    _coffee.LayColumn();
+    _food.LayColumn();
+}
+
+void Counter::OnEnable()
+{
+    StartRoutine(kReposition, Reposition());
+    StartRoutine(kWorkerSell, WorkerSell());
+    GameManager& game = Transfer::Game();
+    game.isEnablePlayBGM = true;
+    Singletons::soundManager->PlayBGM();
+}
+
+void Counter::OnDisable()
+{
+    isPlayerSellEnter = false;
+    isPlayerStorageCoffeeEnter = false;
+    isPlayerStorageFoodEnter = false;
+    workerStorageCoffeeEnter = false;
+    workerStorageFoodEnter = false;
+    workerTarget = nullptr;
+    StopRoutine(kReposition);
+    StopRoutine(kWorkerSell);
+    SetSellBoard(false);
+    // The goods stay with their pool; a stage change takes them back.
+    _coffee.Clear();
+    _food.Clear();
+}
+
+Engine::Routine Counter::Reposition()
+{
+    for (;;)
+    {
+        co_await Engine::Seconds(Transfer::kRetrySeconds);
+        ItemReposition();
+    }
+}
+
+void Counter::OnTriggerEnter(Engine::Object& other)
+{
+    if (Transfer::Admits(other))
+        StartRoutine(kTriggerEnter, TriggerEnter());
+}
+
+Engine::Routine Counter::TriggerEnter()
+{
+    co_await Engine::NextFrame();
+    if (!Transfer::IsFree() || HasClerk())
+        co_return;
+    SetSellBoard(true);
+    // Only coffee starts a sale on arrival.
+    if (!_coffee.IsEmpty())
+    {
+        isPlayerSellEnter = true;
+        StartRoutine(kFoodSell, FoodSell());
+    }
+}
+
+void Counter::OnTriggerExit(Engine::Object& other)
+{
+    if (!Transfer::IsPlayer(other))
+        return;
+    isPlayerSellEnter = false;
+    if (!HasClerk())
+        SetSellBoard(false);
+    StopRoutine(kTriggerEnter);
+    StopRoutine(kFoodSell);
+}
+
+void Counter::StartStorage(bool food)
+{
+    StartRoutine(food ? kStorageFood : kStorageCoffee, Storage(food));
+}
+
+void Counter::StopStorage()
+{
+    isPlayerStorageCoffeeEnter = false;
+    isPlayerStorageFoodEnter = false;
+    StopRoutine(kStorageCoffee);
+    StopRoutine(kStorageFood);
+}
+
+Engine::Routine Counter::Storage(bool food)
+{
+    bool* const workerFlag = food ? &workerStorageFoodEnter : &workerStorageCoffeeEnter;
+    bool& playerFlag = food ? isPlayerStorageFoodEnter : isPlayerStorageCoffeeEnter;
+    const ItemType kind = food ? foodType : coffeeType;
+    ItemStack& stack = food ? _food : _coffee;
+    Engine::Object& root = food ? *_foodParent : *_coffeeParent;
+
+    if (*workerFlag)
+        co_await Engine::While([workerFlag] { return *workerFlag; });
+    playerFlag = true;
+    GameManager& game = Transfer::Game();
+    if (game.ItemCount().Get(kind) <= 0)
+        co_return;
+    if (!food)
+        Transfer::GuideStep(8);
+
+    Player& player = game.Player();
+    auto& carried = player.GetItems();
+    storageItemCount = stack.Count();
+    const int remaining = carried.Count();
+    int current = remaining;
+    // Paced by what is already on the stack, so an empty stack takes a tenth of a second per item.
+    TransferPace pace{Transfer::WaitTime(storageItemCount)};
+
+    while (!carried.IsEmpty() && storageItemCount < _maxItemValue)
+    {
+        if (*workerFlag)
+        {
+            co_await Engine::While([workerFlag] { return *workerFlag; });
+            storageItemCount = stack.Count();
+        }
+        Item* top = carried.IsEmpty() ? nullptr : carried.Last().Get();
+        if (!top || top->itemType != kind || storageItemCount >= _maxItemValue)
+            break;
+
+        Item& item = *top;
+        const Engine::Vec3 from = item.Transform().Position();
+        Transfer::Detach(item, true);
+        Transfer::Click(remaining, current);
+        Engine::Vec3 target = root.Position() + Engine::kUp * (static_cast<float>(storageItemCount) * item.itemSizeY);
+        if (storageItemCount > 0)
+            target = Transfer::PullBack(target, root.Position(), from);
+        const Engine::Ref<Counter> counter = *this;
+        const Engine::Ref<Item> flying = item;
+        item.Parabola(target, Item::kFlightSeconds, Item::kArcHeight, [counter, flying, food] {
+            Counter& landed = *counter;
+            Transfer::Settle(*flying, food ? *landed._foodParent : *landed._coffeeParent);
+            (food ? landed._food : landed._coffee).Add(*flying);
+            landed.ItemReposition();
+        });
+
+        if (int* count = game.ItemCount().Find(kind))
+            --*count;
+        game.ItemChange.Raise();
+        ++storageItemCount;
+        --current;
+        carried.RemoveAt(carried.Count() - 1);
+        player.ItemReposition(0);
+        game.ItemCountInit();
+        while (pace.Holds())
+            co_await Engine::NextFrame();
+    }
+
+    ItemReposition();
+    player.CarryAnimation();
+    playerFlag = false;
+    co_await Engine::Seconds(kAfterStockSeconds);
+    if (_coffee.IsEmpty() && _food.IsEmpty())
+        co_await Engine::While([this] { return _coffee.IsEmpty() && _food.IsEmpty(); });
+    // The board is on while the player stands at the sale spot: sell the new stock at once.
+    if (!HasClerk() && sellBoardAnimator && sellBoardAnimator->GetBool("On"))
+    {
+        StopRoutine(kFoodSell);
+        isPlayerSellEnter = true;
+        StartRoutine(kFoodSell, FoodSell());
+    }
+}
+
+bool Counter::HeadIsOrdering() const
+{
+    if (customerList.IsEmpty())
+        return false;
+    const Customer* head = customerList[0].Get();
+    return head && !head->foodOrder.IsEmpty() && Balloons().IsActiveCustomerOrderBalloon();
+}
+
+bool Counter::IsBusy() const
+{
+    return isPlayerSellEnter || isPlayerStorageCoffeeEnter || isPlayerStorageFoodEnter || workerStorageCoffeeEnter ||
+           workerStorageFoodEnter;
+}
+
+ItemStack* Counter::Choose(const CostMap& order)
+{
+    _coffee.TrimTop();
+    _food.TrimTop();
+    if (order.Get(coffeeType) > 0 && !_coffee.IsEmpty())
+        return &_coffee;
+    if (foodType != ItemType::Total && order.Get(foodType) > 0 && !_food.IsEmpty())
+        return &_food;
+    return nullptr;
+}
+
+void Counter::Sell(ItemStack& stack, Customer& customer, float height)
+{
+    Item& item = *stack.TakeTop();
+    TakeFromOrder(customer.foodOrder, item.itemType);
+    Transfer::Detach(item, true);
+    const Engine::Ref<Counter> counter = *this;
+    const Engine::Ref<Customer> buyer = customer;
+    const Engine::Ref<Item> flying = item;
+    // The balloon shows the order as it stood when this item left the counter.
+    item.Parabola(
+        customer.ItemParent().Position() + Engine::kUp * height, Item::kFlightSeconds, Item::kArcHeight,
+        [counter, buyer, flying, snapshot = customer.foodOrder] { counter->SaleLanding(*buyer, *flying, snapshot); });
+    ItemReposition();
+}
+
+void Counter::SaleLanding(Customer& customer, Item& item, const CostMap& order)
+{
+    if (order.IsEmpty())
+    {
+        if (Owner().IsActiveInScene())
+            StartRoutine(kGetFoodPrice, GetFoodPrice(customer));
+    }
+    else
+    {
+        OrderText::Build(_sb, order, Transfer::Game().StageIndex());
+        Balloons().SetCustomerOrderText(_sb);
+    }
+    item.Owner().SetParent(static_cast<Engine::Object&>(customer.ItemParent()), Engine::Keep::WorldPose);
+    item.Owner().SetLocalScale(Engine::kOne);
+    customer.GetItems().Add(item);
+    customer.ItemReposition();
+    if (auto animator = customer.Owner().GetInChildren<Engine::Animator>())
+        animator->SetFloat("Carry", 1);
+}
+
+Engine::Routine Counter::FoodSell()
+{
+    if (Transfer::ThePlayer().isAreaEnter)
+        co_return;
+    if (!HeadIsOrdering())
+        co_await Engine::Until([this] { return HeadIsOrdering(); });
+    Transfer::GuideStep(9);
+
+    Customer& customer = *customerList[0];
+    const int remaining = OrderTotal(customer.foodOrder);
+    int current = remaining;
+    TransferPace pace{Transfer::WaitTime(remaining)};
+    float height = HeldHeight(customer);
+    while (!(_coffee.IsEmpty() && _food.IsEmpty()))
+    {
+        ItemStack* stack = Choose(customer.foodOrder);
+        if (!stack)
+            co_return;
+        const float itemHeight = stack->Top().itemSizeY;
+        Transfer::Click(remaining, current);
+        Sell(*stack, customer, height);
+        height += itemHeight;
+        --current;
+        while (pace.Holds())
+            co_await Engine::NextFrame();
+    }
+}
+
+float Counter::ClerkSeconds() const
+{
+    return _level >= 2 ? _workerSellTimer[_level - 1] : _workerSellTimer[0];
+}
+
+Engine::Routine Counter::WorkerSell()
+{
+    if (!HasClerk())
+        co_await Engine::Until([this] { return HasClerk(); });
+    if (!Engine::Prefs::GetBool(kShowReview))
+    {
+        // TODO(framework): ask for the store review (Quillet::Core::InappReview::Show).
+        Engine::Prefs::SetBool(kShowReview, true);
+    }
+
+    // Each wait here lasts at least a frame, so an empty counter is looked at once a frame.
+    for (;;)
+    {
+        co_await Engine::While([this] { return IsBusy(); });
+        co_await Engine::Until([this] { return HeadIsOrdering(); });
+        if (!(_coffee.IsEmpty() && _food.IsEmpty()))
+        {
+            if (workerAnimator)
+                workerAnimator->SetBool("Work", true);
+            co_await Engine::Seconds(ClerkSeconds());
+        }
+        if (customerList.IsEmpty() || !customerList[0])
+            continue;
+        Customer& customer = *customerList[0];
+        float height = HeldHeight(customer);
+        for (;;)
+        {
+            ItemStack* stack = Choose(customer.foodOrder);
+            if (!stack)
+            {
+                if (workerAnimator)
+                    workerAnimator->SetBool("Work", false);
+                break;
+            }
+            const float itemHeight = stack->Top().itemSizeY;
+            Sell(*stack, customer, height);
+            if (!customer.foodOrder.IsEmpty())
+            {
+                const float rate = customer.isVIP ? Transfer::Game().VipFoodSellTimeRate() : 1.0f;
+                co_await Engine::Seconds(ClerkSeconds() * rate);
+                if (IsBusy())
+                    co_await Engine::While([this] { return IsBusy(); });
+            }
+            height += itemHeight;
+        }
+    }
+}
+
+Engine::Routine Counter::GetFoodPrice(Engine::Ref<Customer> customer)
+{
+    Balloons().InActiveCustomerOrder();
+    if (isPlayerSellEnter)
+        StartRoutine(kTriggerEnter, TriggerEnter());
+    MoneyArea& pile = *moneyArea;
+    pile.Owner().SetActive(true);
+    pile.AddMoneyCount(customer->foodPrice);
+    co_await Engine::Seconds(kAfterPaySeconds);
+    if (auto agent = customer->Owner().Get<Engine::NavAgent>())
+        agent->SetEnabled(true);
+    customer->movement->ChairCheck();
+}
+
+void CounterStorage::Fields(Engine::FieldList& fields)
+{
+    fields("_counter", _counter);
+}
+
+void CounterStorage::OnTriggerEnter(Engine::Object& other)
+{
+    if (Transfer::Admits(other))
+        StartRoutine("TriggerEnter", TriggerEnter());
+}
+
+Engine::Routine CounterStorage::TriggerEnter()
+{
+    co_await Engine::NextFrame();
+    if (!Transfer::IsFree())
+        co_return;
+    Counter& counter = *_counter;
+    const CostMap& carried = Transfer::Game().ItemCount();
+    if (carried.Get(counter.coffeeType) > 0)
+        counter.StartStorage(false);
+    else if (counter.foodType != ItemType::Total && carried.Get(counter.foodType) > 0)
+        counter.StartStorage(true);
+}
+
+void CounterStorage::OnTriggerExit(Engine::Object& other)
+{
+    if (!Transfer::IsPlayer(other))
+        return;
+    StopRoutine("TriggerEnter");
+    _counter->StopStorage();
+}

@@ -1,0 +1,325 @@
+#include "game/stations/money_area.h"
+
+#include "engine/assets/fields.h"
+#include "engine/core/time.h"
+#include "engine/device/prefs.h"
+#include "engine/tween/tweens.h"
+#include "game/areas/create_area.h"
+#include "game/areas/hr_upgrade_area_open_area.h"
+#include "game/areas/player_upgrade_area_open_area.h"
+#include "game/areas/table_create_area.h"
+#include "game/areas/upgrade_area.h"
+#include "game/characters/player.h"
+#include "game/core/analytics_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/guide_data.h"
+#include "game/core/haptic_tap.h"
+#include "game/core/singletons.h"
+#include "game/core/sound_manager.h"
+#include "game/core/stage.h"
+#include "game/interface/guide_manager.h"
+#include "game/stations/item.h"
+#include "game/stations/transfer.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr Engine::RoutineName kAddMoneyUpdate = "AddMoneyUpdate";
+constexpr Engine::RoutineName kPickUpMoneyUpdate = "PickUpMoneyUpdate";
+constexpr Engine::RoutineName kTriggerEnter = "TriggerEnter";
+constexpr std::string_view kMoneyKey = "Money";
+/// A collected bill flies to this height above the carry point, in metres.
+constexpr float kCollectHeight = 1;
+
+/// The bills still owed on the guide's pad, or 0 when it is no pad that takes money.
+int PadMoneyCost(const Area& area)
+{
+    if (const auto* pad = dynamic_cast<const CreateArea*>(&area))
+        return pad->curCost.Get(ItemType::Money);
+    if (const auto* pad = dynamic_cast<const TableCreateArea*>(&area))
+        return pad->curCost.Get(ItemType::Money);
+    if (const auto* pad = dynamic_cast<const HRUpgradeAreaOpenArea*>(&area))
+        return pad->curCost.Get(ItemType::Money);
+    if (const auto* pad = dynamic_cast<const PlayerUpgradeAreaOpenArea*>(&area))
+        return pad->curCost.Get(ItemType::Money);
+    if (const auto* pad = dynamic_cast<const UpgradeArea*>(&area))
+        return pad->upgradeCost.Get(ItemType::Money);
+    return 0;
+}
+
+} // namespace
+
+MoneyArea::MoneyArea()
+{
+    isOutlineTween = false;
+}
+
+void MoneyArea::Fields(Engine::FieldList& fields)
+{
+    Area::Fields(fields);
+    fields("moneyCount", moneyCount);
+    fields("raw", raw);
+    fields("col", col);
+    fields("addMoneyTime", addMoneyTime);
+    fields("moneyGetTime", moneyGetTime);
+    fields("pickUpTime", pickUpTime);
+    fields("moneyValueOffset", moneyValueOffset);
+}
+
+void MoneyArea::Check() const
+{
+    Engine::Require(moneyCount >= 0, "moneyCount", "must be 0 or more");
+    Engine::Require(raw > 0 && col > 0, "raw", "a layer needs at least one place");
+    Engine::Require(moneyValueOffset > 0, "moneyValueOffset", "must be more than 0");
+    Engine::Require(addMoneyTime > 0 && pickUpTime > 0, "addMoneyTime", "times must be more than 0");
+}
+
+void MoneyArea::Awake()
+{
+    Area::Awake();
+    if (!Singletons::gameManager)
+        Singletons::gameManager = GameManager::Instance();
+    if (_money.IsEmpty())
+        for (int i = 0; i < moneyCount; ++i)
+            GetMoney();
+}
+
+void MoneyArea::OnEnable()
+{
+    Area::OnEnable();
+    StartRoutine(kAddMoneyUpdate, AddMoneyUpdate());
+    StartRoutine(kPickUpMoneyUpdate, PickUpMoneyUpdate());
+}
+
+void MoneyArea::OnDisable()
+{
+    isActiveTrigger = false;
+    StopRoutine(kAddMoneyUpdate);
+    StopRoutine(kPickUpMoneyUpdate);
+}
+
+int MoneyArea::WaitingMoneyCount() const
+{
+    return isAddMoney ? std::max(addMoneyCount - currentAddMoneyCount, 0) : 0;
+}
+
+void MoneyArea::AddMoneyCount(int count)
+{
+    if (!isAddMoney)
+        firstAdd = true;
+    // The bills of the payment before that have not appeared yet would be lost with the new count.
+    for (int waiting = WaitingMoneyCount(); waiting > 0; --waiting)
+        GetMoney();
+    isAddMoney = true;
+    currentAddMoneyCount = 0;
+    addMoneyCount = count / moneyValueOffset;
+    if (count > 0 && !Owner().IsActive())
+        Owner().SetActive(true);
+}
+
+void MoneyArea::SetMoneyCount(int count)
+{
+    count = std::max(count, 0);
+    while (_money.Count() < count)
+        GetMoney();
+    while (_money.Count() > count)
+        if (Item* bill = _money.TakeTop())
+            Transfer::GiveBack(*bill);
+    _laidCount = std::min(_laidCount, _money.Count());
+    if (count == 0)
+    {
+        if (isActiveTrigger)
+            EndCollecting();
+        Owner().SetActive(false);
+    }
+    else
+        Owner().SetActive(true);
+}
+
+void MoneyArea::GetMoney()
+{
+    Item& bill = Transfer::Take(ItemType::Money);
+    bill.Owner().SetParent(Owner(), Engine::Keep::WorldPose);
+    _money.Add(bill);
+    // Only the new bill needs a place: those below it lie where they were.
+    if (_laidCount == _money.Count() - 1)
+    {
+        PlaceBill(_laidCount);
+        ++_laidCount;
+    }
+    else
+        MoneyReposition();
+}
+
+void MoneyArea::PlaceBill(int index)
+{
+    Item& bill = *_money.Items()[index];
+    bill.Transform().SetLocalPosition(ItemGrid{raw, col}.Place(index, bill));
+    bill.Transform().SetLocalRotation(Engine::kNoRotation);
+}
+
+void MoneyArea::MoneyReposition()
+{
+    _laidCount = std::min(_laidCount, _money.DropGone());
+    for (; _laidCount < _money.Count(); ++_laidCount)
+        PlaceBill(_laidCount);
+}
+
+void MoneyArea::PickUpMoney()
+{
+    Item* bill = _money.TakeTop();
+    if (!bill)
+        return;
+    _laidCount = std::min(_laidCount, _money.Count());
+    GameManager& game = Transfer::Game();
+    const int left = _money.Count();
+    const double now = Engine::Time::Now();
+    if (left >= kFlyingBills && now - moneyGetTimer <= moneyGetTime)
+    {
+        Transfer::GiveBack(*bill);
+        game.AddMoney(int64_t{game.CurStageData().MoneyUnit()} * moneyValueOffset);
+        return;
+    }
+    if (left > kFlyingBills)
+        moneyGetTimer = now;
+
+    HapticTap::Light();
+    Transfer::Detach(*bill, false);
+    Player& player = game.Player();
+    const Engine::Ref<MoneyArea> pile = *this;
+    const Engine::Ref<Item> flying = *bill;
+    const int worth = moneyValueOffset;
+    bill->Parabola(player.ItemParent().Position() + Engine::kUp * kCollectHeight, Item::kFlightSeconds,
+                   Item::kArcHeight, [pile, flying, worth] {
+                       GameManager& landed = Transfer::Game();
+                       landed.Player().GetMoneyForOffset(*flying, worth);
+                       landed.ItemChange.Raise();
+                       if (MoneyArea* area = pile.Get(); area && area->_money.IsEmpty())
+                       {
+                           landed.Player().isAreaEnter = false;
+                           area->GuideHint();
+                       }
+                   });
+}
+
+void MoneyArea::GuideHint()
+{
+    GuideManager& guide = *Singletons::guideManager;
+    const GuideData* data = guide.DataRef().Get();
+    const int stage = Transfer::Game().StageIndex();
+    if (!data || !data->StageGuide().HasIndex(stage))
+        return;
+    const auto& steps = data->StageGuide()[stage].guide;
+    if (!steps.HasIndex(guide.GuideIndex()))
+        return;
+    const Area* pad = steps[guide.GuideIndex()].checkArea.Get();
+    if (pad && Transfer::Game().Money() >= PadMoneyCost(*pad))
+        Transfer::Game().GuideActiveEvent.Raise();
+}
+
+Engine::Routine MoneyArea::AddMoneyUpdate()
+{
+    for (;;)
+    {
+        while (isAddMoney)
+        {
+            if (_money.IsEmpty() && isActiveTrigger && firstAdd)
+            {
+                firstAdd = false;
+                Singletons::soundManager->PlayFX(SoundId::GetMoney);
+                Transfer::ThePlayer().isAreaEnter = true;
+            }
+            GetMoney();
+            ++currentAddMoneyCount;
+            if (currentAddMoneyCount < addMoneyCount)
+            {
+                while (addMoneyTimer <= addMoneyTime)
+                {
+                    addMoneyTimer += Engine::Time::SmoothDelta();
+                    co_await Engine::NextFrame();
+                }
+                addMoneyTimer -= addMoneyTime;
+            }
+            else
+            {
+                isAddMoney = false;
+                addMoneyTimer = 0;
+            }
+        }
+        co_await Engine::Until([this] { return isAddMoney; });
+    }
+}
+
+Engine::Routine MoneyArea::PickUpMoneyUpdate()
+{
+    pickUpWaitMS = 0;
+    for (;;)
+    {
+        if (!isActiveTrigger)
+        {
+            co_await Engine::Until([this] { return isActiveTrigger; });
+            continue;
+        }
+        PickUpMoney();
+        while (pickUpWaitMS <= pickUpWaitTime)
+        {
+            pickUpWaitMS += Engine::Time::SmoothDelta();
+            co_await Engine::NextFrame();
+        }
+        pickUpWaitMS -= pickUpWaitTime;
+    }
+}
+
+void MoneyArea::OnTriggerEnter(Engine::Object& other)
+{
+    if (Transfer::Admits(other))
+        StartRoutine(kTriggerEnter, TriggerEnter());
+}
+
+Engine::Routine MoneyArea::TriggerEnter()
+{
+    // One pile or pad at a time holds the player.
+    // TODO(framework): also wait while the full-screen loading overlay is shown (SimpleLoading).
+    if (Transfer::ThePlayer().isAreaEnter)
+    {
+        co_await Engine::While([] { return Transfer::ThePlayer().isAreaEnter; });
+        co_await Engine::Seconds(0.1f);
+    }
+    co_await Engine::NextFrame();
+
+    isActiveTrigger = true;
+    Transfer::ThePlayer().isAreaEnter = true;
+    if (Transfer::GuideStep(0))
+        Singletons::analyticsManager->PickMoney();
+    if (!_money.IsEmpty())
+    {
+        firstAdd = false;
+        Singletons::soundManager->PlayFX(SoundId::GetMoney);
+        pickUpWaitTime = std::min(pickUpTime / static_cast<float>(_money.Count()), Transfer::kLongestWait);
+        pickUpWaitMS = 0;
+    }
+}
+
+void MoneyArea::EndCollecting()
+{
+    isActiveTrigger = false;
+    GameManager& game = Transfer::Game();
+    game.Player().isAreaEnter = false;
+    Engine::Prefs::SetInt(kMoneyKey, game.Money());
+    game.ItemChange.Raise();
+}
+
+void MoneyArea::OnTriggerExit(Engine::Object& other)
+{
+    if (!Transfer::IsPlayer(other))
+        return;
+    if (isActiveTrigger)
+        EndCollecting();
+    StopRoutine(kTriggerEnter);
+    if (_money.IsEmpty() && !isAddMoney)
+        Owner().SetActive(false);
+    pickUpWaitTime = 0.01f;
+    pickUpWaitMS = 0;
+}

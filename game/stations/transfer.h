@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "game/core/item_type.h"
+
+namespace Engine
+{
+class Object;
+class Transform;
+} // namespace Engine
+
+class GameManager;
+class Item;
+class ItemStack;
+class Player;
+
+/// How goods move between the player and a station, told once for all stations: the gate at the trigger, the pace
+/// of a run, the click and tap of each item, and the places items fly to.
+class Transfer
+{
+public:
+    /// The most time a run takes, whatever the number of items; below five items each takes `kLongestWait`.
+    static constexpr float kRunSeconds = 0.5f;
+    static constexpr float kLongestWait = 0.1f;
+    /// Seconds a pickup waits before it looks again for goods that were made meanwhile.
+    static constexpr float kRetrySeconds = 0.1f;
+    /// Seconds a landed item takes to slide into its column.
+    static constexpr float kSlideSeconds = 0.5f;
+    /// Share of the way back towards the item's start that a target on a stack is moved, so the item drops in
+    /// from its own side and slides into place.
+    static constexpr float kPullBack = 0.1f;
+
+    /// Seconds between two items of a run of `count`: `kRunSeconds / count`, at most `kLongestWait`.
+    static float WaitTime(int count, float runSeconds = kRunSeconds);
+
+    /// Whether `other` is the player and the game lets stations react to it now.
+    static bool Admits(const Engine::Object& other);
+    static bool IsPlayer(const Engine::Object& other);
+    /// Neither a scripted camera move nor a stage change holds the game; checked again after the starter's frame.
+    static bool IsFree();
+
+    /// On the first stage at guide step `step`: hides the step (the guide moves on), then shows the next if
+    /// `showNext`.
+    static bool GuideStep(int step, bool hide = true, bool showNext = true);
+
+    /// The rising click of item `remaining - current` of a run, and the light tap.
+    static void Click(int remaining, int current);
+
+    /// Lifts an item off whatever holds it, keeping its world pose, ready to fly.
+    static void Detach(Item& item, bool upright);
+    /// `target` moved a tenth of the horizontal way back towards `from`.
+    static Engine::Vec3 PullBack(Engine::Vec3 target, Engine::Vec3 root, Engine::Vec3 from);
+
+    /// A free item of `kind` from the pools, its tweens stopped.
+    static Item& Take(ItemType kind);
+    /// Gives an item back to the pool of its kind.
+    static void GiveBack(Item& item);
+
+    /// Parents a landed item to `root` and slides it into the column's x and z.
+    static void Settle(Item& item, Engine::Object& root);
+
+    static GameManager& Game();
+    static Player& ThePlayer();
+};
+
+/// The wait between two items of a run. The first item goes at once; a long frame lets several go in a row,
+/// because what is left of the frame counts towards the next item.
+///
+///     while (pace.Holds())
+///         co_await Engine::NextFrame();
+struct TransferPace
+{
+    float wait = Transfer::kLongestWait;
+    float waited = 0;
+
+    bool Holds();
+};
