@@ -14,3 +14,4 @@ int DriveCarCounter::MaxItemValue() const
 }
 void DriveCarCounter::ItemReposition() {}
 void DriveCarCounter::Fields(Engine::FieldList& /*fields*/) {}
+void DriveCarCounter::SetItemCount(int /*count*/) {}

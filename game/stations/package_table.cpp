@@ -14,3 +14,5 @@ void PackageTable::Fields(Engine::FieldList& fields)
 {
     Area::Fields(fields);
 }
+void PackageTable::SetIngredientCount(int /*count*/) {}
+void PackageTable::SetItemCount(int /*count*/) {}
