@@ -1,5 +1,6 @@
 #include "game/areas/create_area.h"
 
+#include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
 #include "engine/tween/tweens.h"
 #include "game/areas/upgrade_area.h"
@@ -264,8 +265,7 @@ void CreateArea::CompletionStep(LastUnit /*last*/)
     if (kind.enteringStep && IsGuideAt(*kind.enteringStep))
         game.GuideActiveEvent.Raise();
 
-    if (IsFollowingMode())
-        Singletons::followCamera->following = false;
+    HoldCamera();
     Singletons::soundManager->PlayFX(SoundId::BuildComplete);
     Node& node = *TypedNode();
     ShowGradeObject(node.grade, false);

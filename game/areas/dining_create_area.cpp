@@ -107,8 +107,7 @@ void DiningCreateArea::CompletionStep(LastUnit /*last*/)
     if (IsGuideAt(GuideStep::OpenHROffice))
         game.GuideActiveEvent.Raise();
 
-    if (IsFollowingMode())
-        Singletons::followCamera->following = false;
+    HoldCamera();
     Singletons::soundManager->PlayFX(SoundId::BuildComplete);
     SwitchOn(true);
     if (_appearAnimator)

@@ -1,5 +1,6 @@
 #include "game/areas/door_create_area.h"
 
+#include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
 #include "engine/tween/tweens.h"
 #include "game/core/analytics_manager.h"
@@ -89,8 +90,7 @@ void DoorCreateArea::CompletionStep(LastUnit last)
         game.GuideActiveEvent.Raise();
 
     const bool isFollowing = IsFollowingMode();
-    if (isFollowing)
-        Singletons::followCamera->following = false;
+    HoldCamera();
     door->SetActive(true);
     game.StageProgressCheck(Transform().Position(), true);
     if (_appearAnimator)

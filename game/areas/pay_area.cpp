@@ -1,5 +1,6 @@
 #include "game/areas/pay_area.h"
 
+#include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
 #include "engine/canvas/label.h"
 #include "engine/core/time.h"
@@ -61,6 +62,12 @@ bool PayArea::IsFollowingMode() const
     return Singletons::followCamera->IsFollowingMode;
 }
 
+void PayArea::HoldCamera() const
+{
+    if (IsFollowingMode())
+        Singletons::followCamera->following = false;
+}
+
 bool PayArea::IsCameraFree() const
 {
     const FollowCamera& camera = *Singletons::followCamera;
@@ -105,8 +112,8 @@ void PayArea::ReleaseClaim()
     if (!enterPlayer)
         return;
     enterPlayer = false;
-    if (Ref<Player> player = Singletons::gameManager->PlayerRef())
-        player->isAreaEnter = false;
+    if (_claimedPlayer)
+        _claimedPlayer->isAreaEnter = false;
 }
 
 void PayArea::OnTriggerEnter(Object& other)
@@ -163,7 +170,7 @@ void PayArea::Update()
 
 Routine PayArea::TriggerEnter()
 {
-    const Ref<Player> player = Singletons::gameManager->PlayerRef();
+    const Ref<Player> player = &Singletons::gameManager->Player();
     const auto isHeld = [player] { return player->isAreaEnter || IsLoadingOverlayShown(); };
     if (isHeld())
     {
@@ -182,6 +189,7 @@ Routine PayArea::TriggerEnter()
 
     enterPlayer = true;
     player->isAreaEnter = true;
+    _claimedPlayer = player;
     Tweens::Kill(Transform());
     Tweens::Scale(Transform(), kPopScale, kPopSeconds);
 
@@ -284,7 +292,7 @@ void PayArea::PayBill(int remainAtStart)
         Object& bill = Singletons::objectPoolManager->PopFromPool(ItemType::Money);
         Tweens::Kill(bill);
         bill.SetParent(nullptr);
-        bill.SetPosition(game.GetPlayer().Transform().Position() + kUp * kFlightRaise);
+        bill.SetPosition(game.Player().Transform().Position() + kUp * kFlightRaise);
         Item& item = *bill.Get<Item>();
         const Ref<Item> flown = &item;
         item.Parabola(Transform().Position() + kUp * kFlightRaise, kFlightSeconds, kFlightHeight,
@@ -292,14 +300,14 @@ void PayArea::PayBill(int remainAtStart)
     }
 
     // A part bill pays a whole one; the wallet stops at 0.
-    game.AddMoney(-int64_t{game.CurStageData().MoneyUnit});
+    game.AddMoney(-int64_t{game.CurStageData().MoneyUnit()});
     game.ItemChange.Raise();
 }
 
 void PayArea::PayItem(ItemType kind, int remainAtStart)
 {
     GameManager& game = *Singletons::gameManager;
-    Player& player = game.GetPlayer();
+    ::Player& player = game.Player();
     List<Ref<Item>>& stack = player.GetItems();
     if (stack.IsEmpty() || !stack.Last() || stack.Last()->itemType != kind)
         return;
@@ -375,7 +383,7 @@ void PayArea::VisitWithCamera(Vec3 target, Callback<> afterMove)
     Tweens::Move(camera.ThisTransform(), target + camera.Offset(), kCameraSeconds).OnComplete([this] {
         RunAfterMove();
         FollowCamera& follow = *Singletons::followCamera;
-        const Vec3 back = Singletons::gameManager->GetPlayer().Transform().Position() + follow.Offset();
+        const Vec3 back = Singletons::gameManager->Player().Transform().Position() + follow.Offset();
         Tweens::Move(follow.ThisTransform(), back, kCameraSeconds).SetDelay(kCameraHoldSeconds).OnComplete([] {
             Singletons::followCamera->following = true;
         });

@@ -18,6 +18,7 @@ class Label;
 } // namespace Engine
 
 class Item;
+class Player;
 
 /// A floor pad on which the player buys something by standing on it. It holds the player (one pad at a time), then
 /// takes one unit after another, a bill from the wallet or an item off the top of the carried stack, flies it over,
@@ -96,6 +97,8 @@ protected:
     void ShowPaidShare();
     void ReleaseClaim();
     bool IsFollowingMode() const;
+    /// In following mode, holds the camera for a build's scripted move.
+    void HoldCamera() const;
     /// Moves the camera to `target` plus its offset and back to the player, and runs `afterMove` once when it has
     /// arrived, even if something else takes the camera meanwhile. Without following mode `afterMove` runs at once.
     void VisitWithCamera(Engine::Vec3 target, Engine::Callback<> afterMove);
@@ -130,6 +133,8 @@ private:
     bool IsCameraFree() const;
     float Pitch(int remainAtStart, int remaining) const;
 
+    /// Whom the claim was given to, to give it back even while the scene closes.
+    Engine::Ref<Player> _claimedPlayer;
     bool _isFinishPending = false;
     Engine::Callback<> _afterMove;
 };

@@ -85,9 +85,9 @@ void GuideManager::Active()
     GameManager& game = *Singletons::gameManager;
     const auto& stages = _data->StageGuide();
     const int stage = game.StageIndex();
-    if (!stages.HasIndex(stage) || !stages[stage].guide.HasIndex(_currentGuideIndex))
+    if (!stages.HasIndex(stage) || !stages[stage].guide.HasIndex(currentGuideIndex))
         return;
-    const Guide& step = stages[stage].guide[_currentGuideIndex];
+    const Guide& step = stages[stage].guide[currentGuideIndex];
     // Bills against currency units, as the shipped game compares them.
     if (CheckAreaCost(step) > game.Money())
         return;
@@ -104,7 +104,7 @@ void GuideManager::Show(const Guide& step)
         }
         catch (const std::exception& failure)
         {
-            Log::Error("[GuideManager.Active] step {}: {} failed: {}", _currentGuideIndex, what, failure.what());
+            Log::Error("[GuideManager.Active] step {}: {} failed: {}", currentGuideIndex, what, failure.what());
         }
     };
 
@@ -128,7 +128,8 @@ void GuideManager::Show(const Guide& step)
             continue;
         piece("shown object", [&] { shown->SetActive(true); });
         if (i == 0)
-            piece("camera move", [&] { Singletons::gameManager->StartCameraMove(shown); });
+            piece("camera move", [&] { GameManager& game = *Singletons::gameManager;
+                game.StartRoutine(GameManager::kCameraMove, game.CameraMove(shown)); });
     }
     for (const Ref<Object>& hidden : step.disableObject)
         if (hidden)
@@ -139,7 +140,7 @@ void GuideManager::InActive()
 {
     Singletons::uiManager->InActiveGuide();
     _guideArrow->InActive();
-    ++_currentGuideIndex;
+    ++currentGuideIndex;
 }
 
 void GuideManager::InActiveArrow()

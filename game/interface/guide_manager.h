@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "game/core/guide_data.h"
 #include "game/core/singleton.h"
 
 namespace Engine
@@ -10,8 +11,6 @@ class Camera;
 
 class Area;
 class GuideArrow;
-class GuideData;
-struct Guide;
 
 /// The first stage's tutorial: the index of the current step, which the stage saves, and the showing and hiding of
 /// a step's caption, arrow and objects. Whatever completes a step raises `GameManager::GuideInActiveEvent`, and
@@ -33,12 +32,16 @@ public:
     void PlayArrowUI();
     void StopArrowUI();
 
-    Engine::Ref<GuideData> Data() const { return _data; }
-    int GuideIndex() const { return _currentGuideIndex; }
-    void SetGuideIndex(int index) { _currentGuideIndex = index; }
+    GuideData& Data() const { return *_data; }
+    Engine::Ref<GuideData> DataRef() const { return _data; }
+    /// The current step of the current stage; a plain value, saved with the stage.
+    int GuideIndex() const { return currentGuideIndex; }
+    void SetGuideIndex(int index) { currentGuideIndex = index; }
     Engine::Ref<Engine::Object> ArrowTransform() const;
 
     void Fields(Engine::FieldList& fields) override;
+
+    int currentGuideIndex = 0;
 
 protected:
     void Awake() override;
@@ -52,6 +55,5 @@ private:
 
     Engine::Ref<Engine::Camera> _cam;
     Engine::Ref<GuideData> _data;
-    int _currentGuideIndex = 0;
     Engine::Ref<GuideArrow> _guideArrow;
 };

@@ -1,6 +1,7 @@
 #include "game/interface/guide_text.h"
 
 #include "engine/assets/fields.h"
+#include "engine/canvas/label.h"
 #include "engine/tween/tweens.h"
 #include "game/interface/ui_text.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/canvas_image.h"
 #include "engine/canvas/label.h"
 #include "engine/tween/tweens.h"
 #include "game/core/game_manager.h"
@@ -130,7 +131,7 @@ void UIManager::GetCreateCostText(std::string& text, const CostMap& cost)
 {
     _itemCount = 0;
     _sb.clear();
-    _itemCount = AmountText::WriteCost(_sb, cost, Singletons::gameManager->CurStageData().MoneyUnit);
+    _itemCount = AmountText::WriteCost(_sb, cost, Singletons::gameManager->CurStageData().MoneyUnit());
     text.assign(_sb);
 }
 

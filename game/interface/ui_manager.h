@@ -22,6 +22,7 @@ class Label;
 } // namespace Engine
 
 class GuideText;
+class Player;
 class StageProgressUI;
 
 /// The HUD and every popup: the money counter, the price texts of the pads, the tutorial's caption and screen-edge
@@ -132,4 +133,5 @@ private:
     Engine::Ref<GuideText> _guideText;
     Engine::Ref<Engine::Object> _settingButton;
     Engine::Ref<Engine::Object> _settingView;
+    Engine::Ref<Player> _player;
 };

@@ -6,6 +6,8 @@
 #include "game/interface/guide_manager.h"
 #include "game/interface/guide_text.h"
 
+#include "engine/scene/scene.h"
+
 #include <cmath>
 
 using namespace Engine;
@@ -13,7 +15,7 @@ using namespace Engine;
 namespace
 {
 
-constexpr float kDegreesPerRadian = 57.29578f;
+constexpr float kDegreesInRadian = 57.29578f;
 /// The arrow's picture points up and to the right.
 constexpr float kArrowPictureTurn = 45;
 
@@ -40,13 +42,17 @@ void UIManager::LookArrow()
 {
     const Ref<GameManager> game = Singletons::gameManager;
     const Ref<GuideManager> guide = Singletons::guideManager;
-    if (!_arrowTransform || !game || !guide || !game->PlayerRef())
+    if (!_arrowTransform || !game || !guide)
+        return;
+    if (!_player)
+        _player = Scene::Find<Player>();
+    if (!_player)
         return;
     const Ref<Object> model = guide->ArrowTransform();
     if (!model)
         return;
-    const Vec3 player = game->GetPlayer().Transform().Position();
+    const Vec3 player = _player->Transform().Position();
     const Vec3 arrow = model->Position();
-    const float angle = std::atan2(arrow.z - player.z, arrow.x - player.x) * kDegreesPerRadian - kArrowPictureTurn;
+    const float angle = std::atan2(arrow.z - player.z, arrow.x - player.x) * kDegreesInRadian - kArrowPictureTurn;
     _arrowTransform->SetLocalEuler({0, 0, angle});
 }
