@@ -118,7 +118,6 @@ protected:
     std::string _sb;
 
 private:
-
     Engine::Routine TriggerEnter();
     Engine::Routine Pay();
     void EndRun();

@@ -75,8 +75,7 @@ int GuideManager::CheckAreaCost(const Guide& step)
         return 0;
     const int* money = cost->Find(ItemType::Money);
     if (!money)
-        throw std::invalid_argument("[GuideManager.Active] the step's pad asks no money: " +
-                                    area->Owner().Path());
+        throw std::invalid_argument("[GuideManager.Active] the step's pad asks no money: " + area->Owner().Path());
     return *money;
 }
 
@@ -128,8 +127,10 @@ void GuideManager::Show(const Guide& step)
             continue;
         piece("shown object", [&] { shown->SetActive(true); });
         if (i == 0)
-            piece("camera move", [&] { GameManager& game = *Singletons::gameManager;
-                game.StartRoutine(GameManager::kCameraMove, game.CameraMove(shown)); });
+            piece("camera move", [&] {
+                GameManager& game = *Singletons::gameManager;
+                game.StartRoutine(GameManager::kCameraMove, game.CameraMove(shown));
+            });
     }
     for (const Ref<Object>& hidden : step.disableObject)
         if (hidden)

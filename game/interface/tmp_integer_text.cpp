@@ -57,8 +57,7 @@ void TMP_IntegerText::SetText(Engine::Label& label, double number, std::string_v
     Hand(label);
 }
 
-std::string_view TMP_IntegerText::Format(float number, std::string_view prefix, std::string_view postfix,
-                                         int precision)
+std::string_view TMP_IntegerText::Format(float number, std::string_view prefix, std::string_view postfix, int precision)
 {
     charIndex = 0;
     AddStringToArray(postfix);

@@ -50,7 +50,10 @@ public:
         SetText(label, int32_t{number}, prefix, postfix);
     }
 
-    static void SetText(Engine::Label& label, float number, int precision) { SetText(label, number, {}, {}, precision); }
+    static void SetText(Engine::Label& label, float number, int precision)
+    {
+        SetText(label, number, {}, {}, precision);
+    }
     static void SetText(Engine::Label& label, float number, std::string_view prefix, std::string_view postfix,
                         int precision);
     static void SetText(Engine::Label& label, double number, int precision)

@@ -1,12 +1,10 @@
-#include "game/interface/ui_manager.h"
-
+#include "engine/scene/scene.h"
 #include "game/characters/player.h"
 #include "game/core/game_manager.h"
 #include "game/core/singletons.h"
 #include "game/interface/guide_manager.h"
 #include "game/interface/guide_text.h"
-
-#include "engine/scene/scene.h"
+#include "game/interface/ui_manager.h"
 
 #include <cmath>
 

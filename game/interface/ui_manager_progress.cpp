@@ -1,5 +1,3 @@
-#include "game/interface/ui_manager.h"
-
 #include "engine/canvas/canvas_image.h"
 #include "engine/core/random.h"
 #include "engine/tween/tweens.h"
@@ -8,6 +6,7 @@
 #include "game/core/object_pool_manager.h"
 #include "game/core/singletons.h"
 #include "game/interface/stage_progress_ui.h"
+#include "game/interface/ui_manager.h"
 
 #include <algorithm>
 

@@ -29,13 +29,25 @@ std::string Price(const CostMap& cost, int moneyUnit = 1)
 TEST(AmountText, TheCounterCutsToTwoDecimalsInSinglePrecision)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "0"},           {999, "999"},       {1000, "1K"},          {1050, "1.05K"},
-        {1100, "1.1K"},     {1500, "1.5K"},     {1999, "1.99K"},       {2000, "2K"},
-        {2001, "2K"},       {12345, "12.34K"},  {999999, "999.99K"},   {1000000, "1M"},
-        {1234567, "1.23M"}, {1000000000, "1B"}, {2147483647, "2.14B"},
+        {0, "0"},
+        {999, "999"},
+        {1000, "1K"},
+        {1050, "1.05K"},
+        {1100, "1.1K"},
+        {1500, "1.5K"},
+        {1999, "1.99K"},
+        {2000, "2K"},
+        {2001, "2K"},
+        {12345, "12.34K"},
+        {999999, "999.99K"},
+        {1000000, "1M"},
+        {1234567, "1.23M"},
+        {1000000000, "1B"},
+        {2147483647, "2.14B"},
         // Single precision shows through: 1,010 x 0.001 lies just below 1.01, and 999,999,999 becomes a billion
         // once it is a float, while its band was chosen on the exact amount.
-        {1010, "1K"},       {999999999, "1000M"},
+        {1010, "1K"},
+        {999999999, "1000M"},
     };
     for (const auto& [money, shown] : cases)
         EXPECT_EQ(Counter(money), shown) << money;
