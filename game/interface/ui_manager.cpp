@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_image.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/canvas/label.h"
 #include "engine/tween/tweens.h"
 #include "game/core/game_manager.h"
@@ -86,6 +87,8 @@ void UIManager::Awake()
         worldMapButton->SetActive(false);
     if (progressUI)
         progressUI->Init();
+    if (const Ref<Button> settings = _settingButton ? _settingButton->Get<Button>() : nullptr)
+        settings->Clicked.Subscribe(*this, [this] { OnClickSettingButton(); });
 }
 
 void UIManager::OnEnable()
