@@ -210,8 +210,8 @@ public:
     void SetBoostObject();
 
     // Camera (game_manager_camera.cpp).
-    /// Routine `kCameraMove`: shows `target` with a short camera move and comes back to the player.
-    Engine::Routine CameraMove(Engine::Ref<Engine::Object> target);
+    /// Starts "CameraMove": shows `target` for a moment, then follows the player again.
+    void StartCameraMove(Engine::Ref<Engine::Object> target);
 
     // Stage change (game_manager_stage_change.cpp).
     /// Moves to stage `index` behind the curtain, unless it is the current one or a change is under way.

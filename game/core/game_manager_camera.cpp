@@ -1,6 +1,3 @@
 #include "game/core/game_manager.h"
 
-Engine::Routine GameManager::CameraMove(Engine::Ref<Engine::Object> /*target*/)
-{
-    co_return;
-}
+void GameManager::StartCameraMove(Engine::Ref<Engine::Object> /*target*/) {}
