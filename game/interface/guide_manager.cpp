@@ -127,10 +127,7 @@ void GuideManager::Show(const Guide& step)
             continue;
         piece("shown object", [&] { shown->SetActive(true); });
         if (i == 0)
-            piece("camera move", [&] {
-                GameManager& game = *Singletons::gameManager;
-                game.StartRoutine(GameManager::kCameraMove, game.CameraMove(shown));
-            });
+            piece("camera move", [&] { Singletons::gameManager->StartCameraMove(shown); });
     }
     for (const Ref<Object>& hidden : step.disableObject)
         if (hidden)
