@@ -216,10 +216,6 @@ public:
     // Timed boosts (game_manager_boost.cpp).
     void SetBoostObject();
 
-    // Camera (game_manager_camera.cpp).
-    /// Starts "CameraMove": shows `target` for a moment, then follows the player again.
-    void StartCameraMove(Engine::Ref<Engine::Object> target);
-
     // Stage change (game_manager_stage_change.cpp).
     /// Moves to stage `index` behind the curtain, unless it is the current one or a change is under way.
     void StageChange(int index);
