@@ -152,13 +152,15 @@ void RestoreCosts(const Engine::List<CostMap>& costs, const Engine::List<Engine:
     for (int k = 0; k < std::min(costs.Count(), pads.Count()); ++k)
     {
         Pad* pad = pads[k].Get();
-        if (costs[k].IsEmpty() || !pad || !pad->Owner().IsActiveInScene())
+        if (!pad || !pad->Owner().IsActiveInScene())
             continue;
-        // A negative count would pay the player for standing on the pad.
-        CostMap cost = costs[k];
+        // A negative count is no price that play leaves: it would pay the player, or finish the pad for nothing.
+        CostMap cost;
         for (const auto& [kind, count] : costs[k])
-            cost.Set(kind, std::max(count, 0));
-        pad->SetPrice(cost);
+            if (count >= 0)
+                cost.Set(kind, count);
+        if (!cost.IsEmpty())
+            pad->SetPrice(cost);
     }
 }
 
@@ -205,8 +207,7 @@ void ShowStageEntry(GameManager& game, int k, StageShow show)
         // Records from before the progress was stored know only their step count.
         const int steps = game.StageDatas()[k]->stageProgresses.Count();
         if (steps > 0)
-            record.stageProgress =
-                std::min(static_cast<float>(record.progressIndex) / static_cast<float>(steps), 1.0f);
+            record.stageProgress = std::min(static_cast<float>(record.progressIndex) / static_cast<float>(steps), 1.0f);
     }
 
     if (isShown)
@@ -237,8 +238,8 @@ void ShowStageEntry(GameManager& game, int k, StageShow show)
     if (Engine::Label* label = At(ui->stageProgressGaugeTexts, k))
     {
         if (isShown)
-            label->SetText(fmt::format("{}{}", MyMath::Math::CeilToInt(record.stageProgress * 100),
-                                       game.progressText100));
+            label->SetText(
+                fmt::format("{}{}", MyMath::Math::CeilToInt(record.stageProgress * 100), game.progressText100));
         else
             label->SetText(kLockedGauge);
     }
@@ -275,7 +276,8 @@ void GatherInstanceData(GameManager& game, InstanceSaveData& record)
     record.lastConnectTime = Engine::Time::Local();
 
     // A pile counts the bills of a payment that have not dropped yet, so that a quit mid-payment loses none.
-    GatherList(record.moneyAreaMoneyCount, game.MoneyAreas(), 0, [](MoneyArea& pile) { return pile.SavedMoneyCount(); });
+    GatherList(record.moneyAreaMoneyCount, game.MoneyAreas(), 0,
+               [](MoneyArea& pile) { return pile.SavedMoneyCount(); });
     GatherList(record.coffeeMachinesIngredientCount, game.CoffeeMachines(), 0,
                [](CoffeeMachine& machine) { return machine.Ingredients().Count(); });
     GatherList(record.packageTableIngredientCount, game.PackageTables(), 0, [](PackageTable& table) {
@@ -284,8 +286,10 @@ void GatherInstanceData(GameManager& game, InstanceSaveData& record)
     });
     GatherList(record.packageTableItemCount, game.PackageTables(), 0,
                [](PackageTable& table) { return table.StorageItems().Count(); });
-    GatherList(record.counterItemCount, game.Counters(), 0, [](Counter& counter) { return counter.GetCoffeeList().Count(); });
-    GatherList(record.counterFoodCount, game.Counters(), 0, [](Counter& counter) { return counter.GetFoodList().Count(); });
+    GatherList(record.counterItemCount, game.Counters(), 0,
+               [](Counter& counter) { return counter.GetCoffeeList().Count(); });
+    GatherList(record.counterFoodCount, game.Counters(), 0,
+               [](Counter& counter) { return counter.GetFoodList().Count(); });
     GatherList(record.driveCounterItemCount, game.DriveCarCounters(), 0,
                [](DriveCarCounter& counter) { return counter.GetItems().Count(); });
     GatherList(record.tableGarbage, game.Tables(), GarbageType::Total, [](Table& table) {
@@ -296,7 +300,8 @@ void GatherInstanceData(GameManager& game, InstanceSaveData& record)
     GatherList(record.nodeGrade, game.Nodes(), -1, [](Node& node) { return node.grade; });
 
     GatherCosts(record.createAreaCostCount, game.CreateAreas());
-    GatherList(record.upgradeAreaCostCount, game.UpgradeAreas(), CostMap(), [](UpgradeArea& pad) { return pad.upgradeCost; });
+    GatherList(record.upgradeAreaCostCount, game.UpgradeAreas(), CostMap(),
+               [](UpgradeArea& pad) { return pad.upgradeCost; });
     GatherCosts(record.tableAreaCostCount, game.TableCreateAreas());
     GatherCosts(record.doorAreaCostCount, game.DoorCreateAreas());
     GatherCosts(record.hrUpgradeOpenAreaCostCount, game.HRUpgradeAreaOpenAreas());
@@ -312,8 +317,8 @@ void GatherInstanceData(GameManager& game, InstanceSaveData& record)
         if (workers[k])
             record.workerLastPosition.Add(SaveText::FormatVector(workers[k]->Transform().Position()));
 
-    record.activeTableCount = static_cast<int>(std::ranges::count_if(
-        game.Tables(), [](const auto& table) { return table && table->Owner().IsActive(); }));
+    record.activeTableCount = static_cast<int>(
+        std::ranges::count_if(game.Tables(), [](const auto& table) { return table && table->Owner().IsActive(); }));
     game.SetActiveTableCount(record.activeTableCount);
 
     const ::Player& player = game.Player();
@@ -426,7 +431,7 @@ void GameManager::PlayerSetting()
         if (read != SaveText::VectorRead::NotThreePieces)
         {
             player.Transform().SetPosition(read == SaveText::VectorRead::Read ? position
-                                                                               : CurStageData().firstPosition);
+                                                                              : CurStageData().firstPosition);
             if (const auto camera = Singletons::followCamera)
                 camera->Transform().SetPosition(camera->GetFollowPosition());
         }

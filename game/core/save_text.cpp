@@ -60,8 +60,7 @@ std::optional<float> SaveText::ParseFloat(std::string_view text)
     if (text.starts_with('+'))
         text.remove_prefix(1);
     float value = 0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
