@@ -77,9 +77,10 @@ std::string UnlockKey(int stage)
     return fmt::format("Stage_{}", stage);
 }
 
-int RestoredCount(int count)
+/// `count` within 0 and the most a restore makes, or the station's own capacity when it gives one.
+int RestoredCount(int count, int capacity = 0)
 {
-    return std::clamp(count, 0, kMostRestoredItems);
+    return std::clamp(count, 0, capacity > 0 ? std::min(capacity, kMostRestoredItems) : kMostRestoredItems);
 }
 
 /// The highest level that a table of `count` entries gives a value for.
@@ -507,12 +508,15 @@ void GameManager::LevelObjectSetting()
                 [](PackageTable& table, int count) { table.SetIngredientCount(RestoredCount(count)); });
     RestoreList(record.packageTableItemCount, _packageTables,
                 [](PackageTable& table, int count) { table.SetItemCount(RestoredCount(count)); });
-    RestoreList(record.counterItemCount, _counters,
-                [](Counter& counter, int count) { counter.SetItemCount(RestoredCount(count)); });
-    RestoreList(record.counterFoodCount, _counters,
-                [](Counter& counter, int count) { counter.SetFoodCount(RestoredCount(count)); });
-    RestoreList(record.driveCounterItemCount, _driveCarCounters,
-                [](DriveCarCounter& counter, int count) { counter.SetItemCount(RestoredCount(count)); });
+    RestoreList(record.counterItemCount, _counters, [](Counter& counter, int count) {
+        counter.SetItemCount(RestoredCount(count, counter.MaxItemValue()));
+    });
+    RestoreList(record.counterFoodCount, _counters, [](Counter& counter, int count) {
+        counter.SetFoodCount(RestoredCount(count, counter.MaxItemValue()));
+    });
+    RestoreList(record.driveCounterItemCount, _driveCarCounters, [](DriveCarCounter& counter, int count) {
+        counter.SetItemCount(RestoredCount(count, counter.MaxItemValue()));
+    });
     RestoreList(record.moneyAreaMoneyCount, _moneyAreas,
                 [](MoneyArea& pile, int count) { pile.SetMoneyCount(RestoredCount(count)); });
 

@@ -6,8 +6,11 @@
 #include "game/characters/player.h"
 #include "game/core/game_manager.h"
 #include "game/core/singletons.h"
+#include "game/core/sound_manager.h"
 #include "game/game_components.h"
+#include "game/interface/guide_manager.h"
 #include "game/interface/ui_manager.h"
+#include "game/stations/counter.h"
 #include "game/stations/item.h"
 #include "game/stations/money_area.h"
 #include "game/stations/node.h"
@@ -24,6 +27,7 @@ namespace
 /// the counter, then the second door, which takes a wall away.
 constexpr std::string_view kScene = R"([
     {"name": "Interface", "template": "interface/hud"},
+    {"name": "Sound", "components": {"SoundManager": {}}},
     {"name": "Arrow", "active": false, "components": {"GuideArrow": {"_model": "Model"}},
      "children": [{"name": "Model"}]},
     {"name": "Guide", "components": {
@@ -39,17 +43,21 @@ constexpr std::string_view kScene = R"([
     {"name": "Game", "components": {"GameManager": {"_stageDatas": ["/Stage0", "/Stage1"], "_player": "/Player"}}},
     {"name": "Stage0", "components": {"Stage": {
         "stageObject": "/Stage0/Root", "_playerData": "player", "firstPosition": [1, 0, 1],
-        "nodes": ["/Stage0/Root/Spot"], "moneyAreas": ["/Stage0/Root/Pile"],
+        "nodes": ["/Stage0/Root/Spot", "/Stage0/Root/TillSpot"], "moneyAreas": ["/Stage0/Root/Pile"],
         "doorCreateAreas": ["/Stage0/Root/DoorPad", "/Stage0/Root/DoorPad2"],
         "stageProgresses": [
-            {"checkObjects": ["/Stage0/Root/Door"], "createObjects": ["/Stage0/Root/Counter"]},
+            {"checkObjects": ["/Stage0/Root/Door"], "createObjects": ["/Stage0/Root/Sign"]},
             {"checkObjects": ["/Stage0/Root/Door2"], "disableObjects": ["/Stage0/Root/Wall"]}]}},
      "children": [{"name": "Root", "active": false, "children": [
         {"name": "Spot", "components": {"Node": {}}},
         {"name": "Pile", "components": {"MoneyArea": {}}},
         {"name": "Door", "active": false},
         {"name": "Door2", "active": false},
-        {"name": "Counter", "active": false},
+        {"name": "Sign", "active": false},
+        {"name": "TillSpot", "components": {"CounterNode": {
+            "counter": "/Stage0/Root/Till", "createObject": "/Stage0/Root/Till", "counterData": "counter"}}},
+        {"name": "Till", "active": false, "components": {"Counter": {"_coffeeParent": "/Stage0/Root/Till/Coffee"}},
+         "children": [{"name": "Coffee"}]},
         {"name": "Wall"},
         {"name": "DoorPad", "components": {"DoorCreateArea": {
             "door": "/Stage0/Root/Door", "slide": "/Stage0/Root/DoorPad/Slide", "priceText": "/Stage0/Root/DoorPad/Price",
@@ -79,12 +87,16 @@ protected:
     {
         WorldTest::SetUp();
         assets.Write("design/player.json", "{}");
+        assets.Write("design/counter.json",
+                     R"({"cost": [{"cost": [{"itemCount": 10}]}, {"cost": [{"itemCount": 20}]}]})");
     }
 
     /// A new world on the same store, as after quitting the game and starting it again.
     void Start()
     {
         LoadScene(kScene);
+        // The sound manager does not enter itself yet; the counter plays music as it opens.
+        Singletons::soundManager = SoundManager::Instance();
         Step();
     }
     void QuitAndStart()
@@ -108,7 +120,14 @@ TEST_F(GameManagerSaveTest, AQuitAndARestartFindTheStageAsItWas)
     Game().SetPlayerMaxCountLevel(2);
     Game().SetPlayerPriceUpLevel(1);
     At<Node>("Stage0/Root/Spot").SetGrade(1);
+    At<Node>("Stage0/Root/TillSpot").SetGrade(0);
+    At<Counter>("Stage0/Root/Till").SetItemCount(6);
     At<DoorCreateArea>("Stage0/Root/DoorPad").SetPrice({{ItemType::Money, 20}});
+    Singletons::guideManager->SetGuideIndex(2);
+    // The first build step is done once its door stands.
+    Scene::Find("Stage0/Root/Door")->SetActive(true);
+    RunFor(0.5f);
+    ASSERT_EQ(Game().ProgressIndex(), 1);
     for (int i = 0; i < 3; ++i)
         ThePlayer().CreateItem(ItemType::Coffee);
     Game().ItemCount().Set(ItemType::Coffee, 3);
@@ -124,6 +143,12 @@ TEST_F(GameManagerSaveTest, AQuitAndARestartFindTheStageAsItWas)
     EXPECT_EQ(Game().PlayerMaxCountLevel(), 2);
     EXPECT_EQ(Game().PlayerPriceUpLevel(), 1);
     EXPECT_EQ(At<Node>("Stage0/Root/Spot").grade, 1);
+    EXPECT_EQ(At<Node>("Stage0/Root/TillSpot").grade, 0);
+    EXPECT_TRUE(Scene::Find("Stage0/Root/Till")->IsActive());
+    EXPECT_EQ(At<Counter>("Stage0/Root/Till").GetCoffeeList().Count(), 6);
+    EXPECT_EQ(Singletons::guideManager->GuideIndex(), 2);
+    EXPECT_EQ(Game().ProgressIndex(), 1);
+    EXPECT_TRUE(Scene::Find("Stage0/Root/Sign")->IsActive());
     EXPECT_EQ(At<DoorCreateArea>("Stage0/Root/DoorPad").curCost, (CostMap{{ItemType::Money, 20}}));
     EXPECT_EQ(At<DoorCreateArea>("Stage0/Root/DoorPad2").curCost, (CostMap{{ItemType::Money, 80}}));
     // The starter pile's 10 bills and all 30 of the payment.
@@ -154,7 +179,7 @@ TEST_F(GameManagerSaveTest, TheBuildStepsReplayUpToTheSavedOneAndAnImpossibleOne
     Start();
     EXPECT_EQ(Game().ProgressIndex(), 1);
     EXPECT_TRUE(Scene::Find("Stage0/Root/Door")->IsActive());
-    EXPECT_TRUE(Scene::Find("Stage0/Root/Counter")->IsActive());
+    EXPECT_TRUE(Scene::Find("Stage0/Root/Sign")->IsActive());
     EXPECT_TRUE(Scene::Find("Stage0/Root/Wall")->IsActive());
     EXPECT_FALSE(Scene::Find("Stage0/Root/Door2")->IsActive());
 
@@ -162,7 +187,7 @@ TEST_F(GameManagerSaveTest, TheBuildStepsReplayUpToTheSavedOneAndAnImpossibleOne
     Start();
     EXPECT_EQ(Game().ProgressIndex(), 0);
     EXPECT_FALSE(Scene::Find("Stage0/Root/Door")->IsActive());
-    EXPECT_FALSE(Scene::Find("Stage0/Root/Counter")->IsActive());
+    EXPECT_FALSE(Scene::Find("Stage0/Root/Sign")->IsActive());
 }
 
 TEST_F(GameManagerSaveTest, NumbersOutOfRangeAreBroughtIntoRangeOnRestore)
@@ -196,13 +221,17 @@ TEST_F(GameManagerSaveTest, NumbersOutOfRangeAreBroughtIntoRangeOnRestore)
 
 TEST_F(GameManagerSaveTest, DamagedCountsOfTheCurrentStageAreBounded)
 {
-    store.Put("Stage_0_nodeGrade", std::string("-7"));
+    store.Put("Stage_0_nodeGrade", std::string("-7;9"));
+    store.Put("Stage_0_counterItemCount", std::string("999999"));
     store.Put("Stage_0_moneyAreaMoneyCount", std::string("2000000000"));
     store.Put("Stage_0_doorAreaCostCount", std::string("Money_-10;Money_-1,Coffee_2"));
     store.Put("Stage_0_playerItemCount", std::string("Coffee_-4,CoffeePackage_2"));
     Start();
 
     EXPECT_EQ(At<Node>("Stage0/Root/Spot").grade, -1);
+    // The counter has two grades, and stocks up to its own capacity.
+    EXPECT_EQ(At<Node>("Stage0/Root/TillSpot").grade, 1);
+    EXPECT_EQ(At<Counter>("Stage0/Root/Till").GetCoffeeList().Count(), At<Counter>("Stage0/Root/Till").MaxItemValue());
     EXPECT_EQ(At<MoneyArea>("Stage0/Root/Pile").GetItems().Count(), 5000);
     // A negative price is left out: the first pad keeps its own, the second is given only what can be paid.
     EXPECT_EQ(At<DoorCreateArea>("Stage0/Root/DoorPad").curCost, (CostMap{{ItemType::Money, 50}}));
@@ -239,7 +268,7 @@ TEST_F(GameManagerSaveTest, ASaveDuringAStageChangeWritesTheRecordAsItStood)
     Game().SetMoney(55);
     Game().SaveInstanceData();
     EXPECT_EQ(Prefs::GetInt("Money"), 55);
-    EXPECT_EQ(Prefs::GetText("Stage_0_nodeGrade"), "-1");
+    EXPECT_EQ(Prefs::GetText("Stage_0_nodeGrade"), "-1;-1");
     Game().SetStageChangeWait(false);
 }
 
