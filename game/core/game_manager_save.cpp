@@ -133,7 +133,8 @@ std::optional<int> HighestGrade(const Node& node)
 
 /// Gathers one element per listed object; an object that is gone keeps its place with `placeholder`.
 template <class T, class Value, class Read>
-void GatherList(Engine::List<Value>& into, const Engine::List<Engine::Ref<T>>& from, Value placeholder, Read read)
+void GatherList(Engine::List<Value>& into, const Engine::List<Engine::Ref<T>>& from, const Value& placeholder,
+                Read read)
 {
     into.Clear();
     for (const auto& object : from)
@@ -196,6 +197,74 @@ void ClampRecord(InstanceSaveData& record, const Stage& stage)
     record.activeTableCount = std::max(record.activeTableCount, 0);
 }
 
+/// Records from before the progress was stored know only their step count.
+void RepairProgress(GameManager& game, int k, InstanceSaveData& record)
+{
+    if (record.stageProgress != 0 || record.progressIndex < 1 || !game.StageDatas().HasIndex(k))
+        return;
+    const int steps = game.StageDatas()[k]->stageProgresses.Count();
+    if (steps > 0)
+        record.stageProgress = std::min(static_cast<float>(record.progressIndex) / static_cast<float>(steps), 1.0f);
+}
+
+void ShowSlot(UIManager& ui, int k, StageShow show)
+{
+    if (show != StageShow::Locked)
+        SetShown(ui.stageListLocks, k, false);
+    if (show == StageShow::Offered)
+        SetShown(ui.stageListEnterADButton, k, true);
+    else if (show == StageShow::Open && k != 0)
+        SetShown(ui.stageListEnterADButton, k, false);
+
+    if (show == StageShow::Locked)
+    {
+        SetSprite(ui.stageListSlotImage, k, ui.stageListSlotLockSprite);
+        SetSprite(ui.stageListCupImage, k, ui.stageListCupLockSprite);
+        SetColor(ui.stageListCupBGImage, k, ui.stageListCupBGLockColor);
+        return;
+    }
+    if (ui.stageListSlotSprites.HasIndex(k))
+        SetSprite(ui.stageListSlotImage, k, ui.stageListSlotSprites[k]);
+    if (ui.stageListCupSprites.HasIndex(k))
+        SetSprite(ui.stageListCupImage, k, ui.stageListCupSprites[k]);
+    if (ui.stageListCupBGColors.HasIndex(k))
+        SetColor(ui.stageListCupBGImage, k, ui.stageListCupBGColors[k]);
+}
+
+void ShowGaugeAndName(const GameManager& game, UIManager& ui, int k, float progress, bool isShown)
+{
+    if (Engine::CanvasImage* gauge = At(ui.stageProgressGauges, k))
+        gauge->SetFillAmount(isShown ? progress : 0);
+    if (Engine::Label* label = At(ui.stageProgressGaugeTexts, k))
+        label->SetText(isShown ? fmt::format("{}{}", MyMath::Math::CeilToInt(progress * 100), game.progressText100)
+                               : std::string(kLockedGauge));
+    Engine::Label* name = At(ui.stageListNameText, k);
+    if (!name)
+        return;
+    if (!isShown)
+    {
+        name->SetText(kLockedName);
+        return;
+    }
+    const std::string key = fmt::format("{}{}", kStageNameKey, k);
+    // TODO(framework): bind through Quillet::Localize::LocaleHelper::Localize(label, key), which re-localises on a
+    // language change, once the framework's localisation is merged.
+    name->SetText(StringManager::ChangeKey(key));
+}
+
+void ShowWorldMap(UIManager& ui, int k, StageShow show, bool isCurrent)
+{
+    const bool isOpen = show == StageShow::Open;
+    if (!isOpen)
+        SetColor(ui.worldMapStageImages, k, kWorldMapGrey);
+    else if (ui.worldMapStageColor.HasIndex(k))
+        SetColor(ui.worldMapStageImages, k, ui.worldMapStageColor[k]);
+    SetShown(ui.worldMapLock, k, !isOpen);
+    SetShown(ui.worldMapStagePin, k, isOpen ? !isCurrent : show == StageShow::Offered);
+    SetShown(ui.worldMapCurStagePin, k, isOpen && isCurrent);
+}
+
+/// Shows stage `k` in the stage list and on the world map. A slot that the interface lacks is passed over.
 void ShowStageEntry(GameManager& game, int k, StageShow show)
 {
     const auto ui = Singletons::uiManager;
@@ -203,69 +272,78 @@ void ShowStageEntry(GameManager& game, int k, StageShow show)
         return;
     InstanceSaveData& record = game.InstanceData()[k];
     const bool isShown = show != StageShow::Locked;
-    if (isShown && record.stageProgress == 0 && record.progressIndex >= 1 && game.StageDatas().HasIndex(k))
-    {
-        // Records from before the progress was stored know only their step count.
-        const int steps = game.StageDatas()[k]->stageProgresses.Count();
-        if (steps > 0)
-            record.stageProgress = std::min(static_cast<float>(record.progressIndex) / static_cast<float>(steps), 1.0f);
-    }
-
     if (isShown)
-        SetShown(ui->stageListLocks, k, false);
-    if (show == StageShow::Offered)
-        SetShown(ui->stageListEnterADButton, k, true);
-    else if (show == StageShow::Open && k != 0)
-        SetShown(ui->stageListEnterADButton, k, false);
+        RepairProgress(game, k, record);
+    ShowSlot(*ui, k, show);
+    ShowGaugeAndName(game, *ui, k, record.stageProgress, isShown);
+    ShowWorldMap(*ui, k, show, k == game.StageIndex());
+}
 
-    if (isShown)
-    {
-        if (ui->stageListSlotSprites.HasIndex(k))
-            SetSprite(ui->stageListSlotImage, k, ui->stageListSlotSprites[k]);
-        if (ui->stageListCupSprites.HasIndex(k))
-            SetSprite(ui->stageListCupImage, k, ui->stageListCupSprites[k]);
-        if (ui->stageListCupBGColors.HasIndex(k))
-            SetColor(ui->stageListCupBGImage, k, ui->stageListCupBGColors[k]);
-    }
-    else
-    {
-        SetSprite(ui->stageListSlotImage, k, ui->stageListSlotLockSprite);
-        SetSprite(ui->stageListCupImage, k, ui->stageListCupLockSprite);
-        SetColor(ui->stageListCupBGImage, k, ui->stageListCupBGLockColor);
-    }
+/// Every stage's enter button, but the current stage's, which shows its mark instead.
+void ShowEnterButtons(UIManager& ui, int current)
+{
+    for (const auto& button : ui.stageListEnterButton)
+        if (button)
+            button->SetActive(true);
+    for (const auto& mark : ui.stageListCurrentStage)
+        if (mark)
+            mark->SetActive(false);
+    SetShown(ui.stageListEnterButton, current, false);
+    SetShown(ui.stageListCurrentStage, current, true);
+}
 
-    if (Engine::CanvasImage* gauge = At(ui->stageProgressGauges, k))
-        gauge->SetFillAmount(isShown ? record.stageProgress : 0);
-    if (Engine::Label* label = At(ui->stageProgressGaugeTexts, k))
+/// Opens, offers or keeps locked each stage after the first by its key and by the stage before it.
+void ShowUnlocks(GameManager& game)
+{
+    const auto ui = Singletons::uiManager;
+    const int locks = ui ? ui->stageListLocks.Count() : 0;
+    auto& records = game.InstanceData();
+    for (int r = 0; r < game.StageDatas().Count(); ++r)
     {
-        if (isShown)
-            label->SetText(
-                fmt::format("{}{}", MyMath::Math::CeilToInt(record.stageProgress * 100), game.progressText100));
-        else
-            label->SetText(kLockedGauge);
-    }
-    if (Engine::Label* name = At(ui->stageListNameText, k))
-    {
-        if (isShown)
+        if (r == 0)
+            ShowStageEntry(game, 0, StageShow::Open);
+        const int n = r + 1;
+        if (n >= locks || n >= records.Count())
+            continue;
+        const std::string key = UnlockKey(n);
+        const int percent = MyMath::Math::CeilToInt(records[r].stageProgress * 100);
+        if (Engine::Prefs::HasKey(key) && Engine::Prefs::GetInt(key) == kUnlockOpen)
+            ShowStageEntry(game, n, StageShow::Open);
+        else if (percent >= kOpenPercent)
         {
-            const std::string key = fmt::format("{}{}", kStageNameKey, k);
-            // TODO(framework): bind through Quillet::Localize::LocaleHelper::Localize(label, key), which
-            // re-localises on a language change, once the framework's localisation is merged.
-            name->SetText(StringManager::ChangeKey(key));
+            Engine::Prefs::SetInt(key, kUnlockOpen);
+            ShowStageEntry(game, n, StageShow::Open);
         }
         else
-            name->SetText(kLockedName);
+        {
+            Engine::Prefs::SetInt(key, kUnlockOffered);
+            ShowStageEntry(game, n, percent >= kOfferPercent ? StageShow::Offered : StageShow::Locked);
+        }
     }
+}
 
-    const bool isOpen = show == StageShow::Open;
-    const bool isCurrent = k == game.StageIndex();
-    if (isOpen && ui->worldMapStageColor.HasIndex(k))
-        SetColor(ui->worldMapStageImages, k, ui->worldMapStageColor[k]);
-    else if (!isOpen)
-        SetColor(ui->worldMapStageImages, k, kWorldMapGrey);
-    SetShown(ui->worldMapLock, k, !isOpen);
-    SetShown(ui->worldMapStagePin, k, isOpen ? !isCurrent : show == StageShow::Offered);
-    SetShown(ui->worldMapCurStagePin, k, isOpen && isCurrent);
+/// Shows what the first `done` build steps put up and hides what they took away; the later steps are set back.
+void ReplayProgress(const Stage& stage, int done)
+{
+    const auto& steps = stage.stageProgresses;
+    for (int step = 0; step < steps.Count(); ++step)
+    {
+        const Progress& progress = steps[step];
+        const bool isDone = step < done;
+        for (const auto* objects : {&progress.checkObjects, &progress.createObjects})
+            for (const auto& object : *objects)
+                if (object)
+                    object->SetActive(isDone);
+        for (const auto& object : progress.disableObjects)
+            if (object)
+                object->SetActive(!isDone);
+        if (!progress.floorLock)
+            continue;
+        if (isDone)
+            progress.floorLock->OpenFloor(false);
+        else
+            progress.floorLock->Lock();
+    }
 }
 
 void GatherInstanceData(GameManager& game, InstanceSaveData& record)
@@ -373,18 +451,8 @@ void GameManager::LoadInstanceData()
 
     _money = Engine::Prefs::HasKey("Money") ? SaturateMoney(Engine::Prefs::GetInt("Money")) : 0;
 
-    const auto ui = Singletons::uiManager;
-    if (ui)
-    {
-        for (const auto& button : ui->stageListEnterButton)
-            if (button)
-                button->SetActive(true);
-        for (const auto& mark : ui->stageListCurrentStage)
-            if (mark)
-                mark->SetActive(false);
-        SetShown(ui->stageListEnterButton, _stageIndex, false);
-        SetShown(ui->stageListCurrentStage, _stageIndex, true);
-    }
+    if (const auto ui = Singletons::uiManager)
+        ShowEnterButtons(*ui, _stageIndex);
 
     for (int i = 0; i < _instanceData.Count(); ++i)
     {
@@ -394,29 +462,7 @@ void GameManager::LoadInstanceData()
             ClampRecord(_instanceData[i], *_stageDatas[i]);
     }
 
-    const int locks = ui ? ui->stageListLocks.Count() : 0;
-    for (int r = 0; r < _stageDatas.Count(); ++r)
-    {
-        if (r == 0)
-            ShowStageEntry(*this, 0, StageShow::Open);
-        const int n = r + 1;
-        if (n >= locks || n >= _instanceData.Count())
-            continue;
-        const std::string key = UnlockKey(n);
-        const int percent = MyMath::Math::CeilToInt(_instanceData[r].stageProgress * 100);
-        if (Engine::Prefs::HasKey(key) && Engine::Prefs::GetInt(key) == kUnlockOpen)
-            ShowStageEntry(*this, n, StageShow::Open);
-        else if (percent >= kOpenPercent)
-        {
-            Engine::Prefs::SetInt(key, kUnlockOpen);
-            ShowStageEntry(*this, n, StageShow::Open);
-        }
-        else
-        {
-            Engine::Prefs::SetInt(key, kUnlockOffered);
-            ShowStageEntry(*this, n, percent >= kOfferPercent ? StageShow::Offered : StageShow::Locked);
-        }
-    }
+    ShowUnlocks(*this);
 }
 
 void GameManager::PlayerSetting()
@@ -460,34 +506,14 @@ void GameManager::LevelObjectSetting()
     if (const auto guide = Singletons::guideManager)
         guide->SetGuideIndex(record.guideProgressIndex);
 
-    const auto& steps = stage.stageProgresses;
-    const int done = _progressIndex >= 1 && _progressIndex <= steps.Count() ? _progressIndex : 0;
+    const int steps = stage.stageProgresses.Count();
+    const int done = _progressIndex >= 1 && _progressIndex <= steps ? _progressIndex : 0;
     if (done == 0)
     {
         _progressIndex = 0;
         _lastConnectTime = Engine::Time::Local();
     }
-    for (int step = 0; step < steps.Count(); ++step)
-    {
-        const Progress& progress = steps[step];
-        const bool isDone = step < done;
-        for (const auto& object : progress.checkObjects)
-            if (object)
-                object->SetActive(isDone);
-        for (const auto& object : progress.createObjects)
-            if (object)
-                object->SetActive(isDone);
-        for (const auto& object : progress.disableObjects)
-            if (object)
-                object->SetActive(!isDone);
-        if (progress.floorLock)
-        {
-            if (isDone)
-                progress.floorLock->OpenFloor(false);
-            else
-                progress.floorLock->Lock();
-        }
-    }
+    ReplayProgress(stage, done);
 
     RestoreList(record.nodeGrade, _nodes, [](Node& node, int grade) {
         const int highest = HighestGrade(node).value_or(std::max(grade, -1));

@@ -18,7 +18,6 @@
 #include "tests/support/world_test.h"
 
 using namespace Engine;
-using testing::ElementsAre;
 
 namespace
 {
@@ -301,12 +300,12 @@ TEST_F(GameManagerSaveTest, TheNextStageOpensAtAFullStageAndIsOfferedFrom80Perce
 {
     struct Case
     {
-        float progress;
+        float progress = 0;
         std::optional<int> stored;
-        int written;
-        bool lockShown;
-        bool adShown;
-        bool worldLockShown;
+        int written = 0;
+        bool lockShown = false;
+        bool adShown = false;
+        bool worldLockShown = false;
     };
     const Case cases[] = {
         {0.85f, std::nullopt, 0, false, true, true},
@@ -328,8 +327,8 @@ TEST_F(GameManagerSaveTest, TheNextStageOpensAtAFullStageAndIsOfferedFrom80Perce
             }
         // The start's own progress check has stored the stage's built share by now.
         Prefs::SetFloat("Stage_0_stageProgress", each.progress);
-        if (each.stored)
-            Prefs::SetInt("Stage_1", *each.stored);
+        if (const std::optional<int> stored = each.stored; stored.has_value())
+            Prefs::SetInt("Stage_1", stored.value());
         Game().LoadInstanceData();
 
         EXPECT_EQ(Prefs::GetInt("Stage_1", -1), each.written) << each.progress;

@@ -179,7 +179,7 @@ TEST_F(InstanceSaveDataTest, TheHolidayDecorationIsPutAwayFromFebruary2023)
     struct Case
     {
         LocalTime today;
-        int decoration;
+        int decoration = 0;
     };
     const Case cases[] = {
         {Moment(2023y / January / 31, hours(23)), 1},
