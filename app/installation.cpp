@@ -5,11 +5,18 @@
 #include "platform/system/build_facts.h"
 #include "platform/system/machine.h"
 
-Installation::Installation(const std::filesystem::path& dataFolder, std::filesystem::path assets)
+Installation::Installation(const std::filesystem::path& dataFolder, std::filesystem::path assets,
+                           std::optional<Quillet::Sdk::Services> services)
     : _assets(std::move(assets)),
       _store(dataFolder),
       _files(dataFolder)
 {
+    Quillet::Sdk::Services::Install(services.value_or(_standIns.Pointers()));
+}
+
+Installation::~Installation()
+{
+    Quillet::Sdk::Services::Install({});
 }
 
 Engine::WorldSetup Installation::Setup(const Engine::WallClock& clock)

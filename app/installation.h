@@ -1,18 +1,27 @@
 #pragma once
 
 #include "engine/world.h"
+#include "framework/sdk/services.h"
 #include "platform/files/folder_store.h"
 #include "platform/network/curl_client.h"
+#include "platform/services/stand_in_services.h"
 #include "platform/store/sqlite_store.h"
 
 #include <filesystem>
+#include <optional>
 
-/// The game as it stands on this machine: its assets, its component classes and its saved data. The window and the
-/// headless runner both start from here, so that they play the same game.
+/// The game as it stands on this machine: its assets, its component classes, its saved data and the outside services.
+/// The window and the headless runner both start from here, so that they play the same game.
 class Installation
 {
 public:
-    Installation(const std::filesystem::path& dataFolder, std::filesystem::path assets);
+    /// Without `services` the game talks to this machine's stand-ins. Either way they serve the framework for as long
+    /// as this lives.
+    Installation(const std::filesystem::path& dataFolder, std::filesystem::path assets,
+                 std::optional<Quillet::Sdk::Services> services = std::nullopt);
+    ~Installation();
+    Installation(const Installation&) = delete;
+    Installation& operator=(const Installation&) = delete;
 
     Engine::PrefsStore& Store() { return _store; }
 
@@ -24,4 +33,5 @@ private:
     Platform::SqliteStore _store;
     Platform::FolderStore _files;
     Platform::CurlClient _http;
+    Platform::StandInServices _standIns;
 };

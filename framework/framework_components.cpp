@@ -2,6 +2,9 @@
 
 #include "engine/scene/component_types.h"
 #include "framework/core/app.h"
+#include "framework/core/loader.h"
+#include "framework/localize/font_change_listener.h"
+#include "framework/ui/simple_loading_view.h"
 
 namespace Quillet
 {
@@ -9,6 +12,9 @@ namespace Quillet
 void AddFrameworkComponents(Engine::ComponentTypes& types)
 {
     types.Add<Core::App>();
+    types.Add<Core::Loader>();
+    types.Add<Localize::FontChangeListener>();
+    types.Add<Util::SimpleLoadingView>();
 }
 
 } // namespace Quillet

@@ -1,18 +1,131 @@
-// PLACEHOLDER: replaced by the real table loader.
 #include "framework/statics/helper.h"
+
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "framework/statics/parser.h"
+#include "framework/ui/string_extensions.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <optional>
 
 namespace Quillet::Statics
 {
 
-std::unique_ptr<IParser> Helper::CreateParser(std::string_view /*typeName*/)
+namespace
 {
-    return nullptr;
+
+constexpr std::string_view kVersionsResource = "text/statics/versions";
+
+std::unique_ptr<Helper>& Singleton()
+{
+    static std::unique_ptr<Helper> singleton;
+    return singleton;
 }
-void Helper::Init(std::unique_ptr<IParser> /*parser*/) {}
+
+std::optional<Engine::Json>& StaticVersionSet()
+{
+    static std::optional<Engine::Json> versions;
+    return versions;
+}
+
+/// The built-in parser is entered here, not by a static object in its own file: the linker leaves out of the
+/// program any file of the library that nothing calls, and such an object with it.
+std::map<std::string, ParserFactory, std::less<>>& Parsers()
+{
+    static std::map<std::string, ParserFactory, std::less<>> parsers{
+        {std::string(Parser::kTypeName), [] { return std::unique_ptr<IParser>(std::make_unique<Parser>()); }}};
+    return parsers;
+}
+
+/// A text resource is a file with the ending ".json" below the assets.
+std::optional<std::string> LoadText(std::string_view name)
+{
+    const std::string path = fmt::format("{}.json", name);
+    if (!Engine::Resources::Locate(path))
+        return std::nullopt;
+    try
+    {
+        return Engine::Resources::ReadFile(path);
+    }
+    catch (const Engine::DataError& failure)
+    {
+        Engine::Log::Error("{}", failure.what());
+        return std::nullopt;
+    }
+}
+
+/// A version is a number, or a text that reads as one.
+int VersionOf(const Engine::Json& value)
+{
+    struct Version
+    {
+        int version = 0;
+        void Fields(Util::RecordFields& fields) { fields("version", version); }
+    } record;
+    Util::StringExtensions::DecodeTo(Engine::Json{{"version", value}}, record);
+    return record.version;
+}
+
+} // namespace
+
+std::unique_ptr<IParser> Helper::CreateParser(std::string_view typeName)
+{
+    const auto found = Parsers().find(typeName);
+    return found == Parsers().end() ? nullptr : found->second();
+}
+
+void Helper::RegisterParser(std::string_view typeName, ParserFactory factory)
+{
+    Parsers().insert_or_assign(std::string(typeName), factory);
+}
+
+void Helper::Init(std::unique_ptr<IParser> parser)
+{
+    Singleton().reset(new Helper(std::move(parser)));
+}
+
 void Helper::Load(const LoadingListener& callback)
 {
+    bool isSuccess = false;
+    if (!Singleton() || !Singleton()->_parser)
+        Engine::Log::Error("[Helper.Load] There is no table parser: the tables stay unread.");
+    else
+        isSuccess = Singleton()->LoadAll();
     if (callback)
-        callback(false);
+        callback(isSuccess);
+}
+
+bool Helper::LoadAll()
+{
+    const std::optional<std::string> versionsText = LoadText(kVersionsResource);
+    if (!versionsText)
+        return false;
+    Engine::Json versions = Engine::Json::parse(*versionsText, nullptr, false, true);
+    if (!versions.is_object())
+    {
+        Engine::Log::Error("[Helper.Load] {} is no JSON object of table versions.", kVersionsResource);
+        return false;
+    }
+    const Engine::Json& tables = StaticVersionSet().emplace(std::move(versions));
+
+    for (const auto& [table, version] : tables.items())
+    {
+        const std::string name = fmt::format("text{0}statics{1}{2}_{3}", "/", "/", table, VersionOf(version));
+        if (const std::optional<std::string> text = LoadText(name))
+            _parser->ParseStatic(table, *text);
+        else
+            Engine::Log::Error("[Helper.Load] The versions file names the table {}, but there is no {}.", table, name);
+    }
+    return true;
+}
+
+std::string Helper::staticVersions()
+{
+    const std::optional<Engine::Json>& versions = StaticVersionSet();
+    return versions.has_value() ? versions->dump() : std::string();
 }
 
 } // namespace Quillet::Statics

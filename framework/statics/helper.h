@@ -20,17 +20,36 @@ public:
 /// Told whether all the tables were read.
 using LoadingListener = Engine::Callback<void(bool isSuccess)>;
 
+/// Makes a parser; parsers are found by the full name of their class.
+using ParserFactory = std::unique_ptr<IParser> (*)();
+
 /// Loads the static data tables that the versions file names.
+///
+/// The versions file, the text resource "text/statics/versions", is a JSON object from table name to version; the
+/// table Locale at version 3 is the text resource "text/statics/Locale_3". Tables load in the order of the file.
 class Helper
 {
 public:
     /// The parser registered under a full type name such as "Quillet.Statics.Parser"; null when there is none.
     static std::unique_ptr<IParser> CreateParser(std::string_view typeName);
+    /// Adds a parser under its class's full name, or replaces the one there.
+    static void RegisterParser(std::string_view typeName, ParserFactory factory);
 
     /// Replaces any earlier helper.
     static void Init(std::unique_ptr<IParser> parser);
-    /// Reads every table, then tells `callback` before returning.
+    /// Reads every table, then tells `callback` before returning. Without a versions file, or before `Init`, that
+    /// is a failure and nothing is read; a table that the file names but that is missing is logged and passed over.
     static void Load(const LoadingListener& callback);
+
+    /// The versions file as JSON text; empty until one has been loaded.
+    static std::string staticVersions();
+
+private:
+    explicit Helper(std::unique_ptr<IParser> parser) : _parser(std::move(parser)) {}
+
+    bool LoadAll();
+
+    std::unique_ptr<IParser> _parser;
 };
 
 } // namespace Quillet::Statics

@@ -359,10 +359,8 @@ void GatherInstanceData(GameManager& game, InstanceSaveData& record)
                [](MoneyArea& pile) { return pile.SavedMoneyCount(); });
     GatherList(record.coffeeMachinesIngredientCount, game.CoffeeMachines(), 0,
                [](CoffeeMachine& machine) { return machine.Ingredients().Count(); });
-    GatherList(record.packageTableIngredientCount, game.PackageTables(), 0, [](PackageTable& table) {
-        const auto onTray = std::ranges::count_if(table.coffee, [](const auto& slot) { return bool(slot); });
-        return static_cast<int>(onTray) + table.StorageIngredients().Count();
-    });
+    GatherList(record.packageTableIngredientCount, game.PackageTables(), 0,
+               [](PackageTable& table) { return table.SavedIngredientCount(); });
     GatherList(record.packageTableItemCount, game.PackageTables(), 0,
                [](PackageTable& table) { return table.StorageItems().Count(); });
     GatherList(record.counterItemCount, game.Counters(), 0,

@@ -79,6 +79,8 @@ private:
     Engine::Ref<Engine::Object> _maxObject;
     ItemStack _ingredients;
     int _level = 0;
+
+protected:
     /// Cups per row of a layer, and rows per layer.
     int raw = 2;
     int col = 1;

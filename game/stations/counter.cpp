@@ -36,7 +36,7 @@ constexpr size_t kOrderTextRoom = 128;
 
 OrderBalloonManager& Balloons()
 {
-    return *Singletons::orderBalloonManager;
+    return Transfer::Balloons();
 }
 
 int OrderTotal(const CostMap& order)
@@ -106,28 +106,13 @@ void Counter::SetSellBoard(bool on)
 
 void Counter::SetItemCount(int count)
 {
-    for (int i = 0; i < count; ++i)
-    {
-        Item& item = Transfer::Take(coffeeType);
-        item.Owner().SetParent(*_coffeeParent, Engine::Keep::WorldPose);
-        item.Owner().SetLocalScale(Engine::kOne);
-        _coffee.Add(item);
-    }
-    ItemReposition();
+    _coffee.Restore(coffeeType, *_coffeeParent, count);
 }
 
 void Counter::SetFoodCount(int count)
 {
-    if (foodType == ItemType::Total)
-        return;
-    for (int i = 0; i < count; ++i)
-    {
-        Item& item = Transfer::Take(foodType);
-        item.Owner().SetParent(*_foodParent, Engine::Keep::WorldPose);
-        item.Owner().SetLocalScale(Engine::kOne);
-        _food.Add(item);
-    }
-    ItemReposition();
+    if (foodType != ItemType::Total)
+        _food.Restore(foodType, *_foodParent, count);
 }
 
 void Counter::ItemReposition()
@@ -142,7 +127,7 @@ void Counter::OnEnable()
     StartRoutine(kWorkerSell, WorkerSell());
     GameManager& game = Transfer::Game();
     game.isEnablePlayBGM = true;
-    Singletons::soundManager->PlayBGM();
+    Transfer::Sound().PlayBGM();
 }
 
 void Counter::OnDisable()
@@ -217,70 +202,81 @@ void Counter::StopStorage()
 Engine::Routine Counter::Storage(bool food)
 {
     bool* const workerFlag = food ? &workerStorageFoodEnter : &workerStorageCoffeeEnter;
-    bool& playerFlag = food ? isPlayerStorageFoodEnter : isPlayerStorageCoffeeEnter;
-    const ItemType kind = food ? foodType : coffeeType;
-    ItemStack& stack = food ? _food : _coffee;
-    Engine::Object& root = food ? *_foodParent : *_coffeeParent;
-
     if (*workerFlag)
         co_await Engine::While([workerFlag] { return *workerFlag; });
-    playerFlag = true;
+    (food ? isPlayerStorageFoodEnter : isPlayerStorageCoffeeEnter) = true;
     GameManager& game = Transfer::Game();
-    if (game.ItemCount().Get(kind) <= 0)
+    if (game.ItemCount().Get(food ? foodType : coffeeType) <= 0)
         co_return;
     if (!food)
         Transfer::GuideStep(8);
 
-    Player& player = game.Player();
-    auto& carried = player.GetItems();
-    storageItemCount = stack.Count();
+    auto& carried = game.Player().GetItems();
+    storageItemCount = (food ? _food : _coffee).Count();
     const int remaining = carried.Count();
     int current = remaining;
     // Paced by what is already on the stack, so an empty stack takes a tenth of a second per item.
     TransferPace pace{Transfer::WaitTime(storageItemCount)};
-
     while (!carried.IsEmpty() && storageItemCount < _maxItemValue)
     {
         if (*workerFlag)
         {
             co_await Engine::While([workerFlag] { return *workerFlag; });
-            storageItemCount = stack.Count();
+            storageItemCount = (food ? _food : _coffee).Count();
         }
-        Item* top = carried.IsEmpty() ? nullptr : carried.Last().Get();
-        if (!top || top->itemType != kind || storageItemCount >= _maxItemValue)
+        if (!StockTop(food, remaining, current))
             break;
-
-        Item& item = *top;
-        const Engine::Vec3 from = item.Transform().Position();
-        Transfer::Detach(item, true);
-        Transfer::Click(remaining, current);
-        Engine::Vec3 target = root.Position() + Engine::kUp * (static_cast<float>(storageItemCount) * item.itemSizeY);
-        if (storageItemCount > 0)
-            target = Transfer::PullBack(target, root.Position(), from);
-        const Engine::Ref<Counter> counter = *this;
-        const Engine::Ref<Item> flying = item;
-        item.Parabola(target, Item::kFlightSeconds, Item::kArcHeight, [counter, flying, food] {
-            Counter& landed = *counter;
-            Transfer::Settle(*flying, food ? *landed._foodParent : *landed._coffeeParent);
-            (food ? landed._food : landed._coffee).Add(*flying);
-            landed.ItemReposition();
-        });
-
-        if (int* count = game.ItemCount().Find(kind))
-            --*count;
-        game.ItemChange.Raise();
-        ++storageItemCount;
         --current;
-        carried.RemoveAt(carried.Count() - 1);
-        player.ItemReposition(0);
-        game.ItemCountInit();
         while (pace.Holds())
             co_await Engine::NextFrame();
     }
+    // Made before the wait, not inside it: see the note on routines' arguments.
+    Engine::Routine after = AfterStocking(food);
+    co_await std::move(after);
+}
 
+bool Counter::StockTop(bool food, int remaining, int current)
+{
+    GameManager& game = Transfer::Game();
+    Player& player = game.Player();
+    auto& carried = player.GetItems();
+    const ItemType kind = food ? foodType : coffeeType;
+    Item* top = carried.IsEmpty() ? nullptr : carried.Last().Get();
+    if (!top || top->itemType != kind || storageItemCount >= _maxItemValue)
+        return false;
+
+    Item& item = *top;
+    Engine::Object& root = food ? *_foodParent : *_coffeeParent;
+    const Engine::Vec3 from = item.Transform().Position();
+    Transfer::Detach(item, true);
+    Transfer::Click(remaining, current);
+    Engine::Vec3 target = root.Position() + Engine::kUp * (static_cast<float>(storageItemCount) * item.itemSizeY);
+    if (storageItemCount > 0)
+        target = Transfer::PullBack(target, root.Position(), from);
+    const Engine::Ref<Counter> counter = *this;
+    const Engine::Ref<Item> flying = item;
+    item.Parabola(target, Item::kFlightSeconds, Item::kArcHeight, [counter, flying, food] {
+        Counter& landed = *counter;
+        Transfer::Settle(*flying, food ? *landed._foodParent : *landed._coffeeParent);
+        (food ? landed._food : landed._coffee).Add(*flying);
+        landed.ItemReposition();
+    });
+
+    if (int* count = game.ItemCount().Find(kind))
+        --*count;
+    game.ItemChange.Raise();
+    ++storageItemCount;
+    carried.RemoveAt(carried.Count() - 1);
+    player.ItemReposition(0);
+    game.ItemCountInit();
+    return true;
+}
+
+Engine::Routine Counter::AfterStocking(bool food)
+{
     ItemReposition();
-    player.CarryAnimation();
-    playerFlag = false;
+    Transfer::ThePlayer().CarryAnimation();
+    (food ? isPlayerStorageFoodEnter : isPlayerStorageCoffeeEnter) = false;
     co_await Engine::Seconds(kAfterStockSeconds);
     if (_coffee.IsEmpty() && _food.IsEmpty())
         co_await Engine::While([this] { return _coffee.IsEmpty() && _food.IsEmpty(); });
@@ -407,31 +403,35 @@ Engine::Routine Counter::WorkerSell()
                 workerAnimator->SetBool("Work", true);
             co_await Engine::Seconds(ClerkSeconds());
         }
-        if (customerList.IsEmpty() || !customerList[0])
-            continue;
-        Customer& customer = *customerList[0];
-        float height = HeldHeight(customer);
-        for (;;)
+        if (!customerList.IsEmpty() && customerList[0])
         {
-            ItemStack* stack = Choose(customer.foodOrder);
-            if (!stack)
-            {
-                if (workerAnimator)
-                    workerAnimator->SetBool("Work", false);
-                break;
-            }
-            const float itemHeight = stack->Top().itemSizeY;
-            Sell(*stack, customer, height);
-            if (!customer.foodOrder.IsEmpty())
-            {
-                const float rate = customer.isVIP ? Transfer::Game().VipFoodSellTimeRate() : 1.0f;
-                co_await Engine::Seconds(ClerkSeconds() * rate);
-                if (IsBusy())
-                    co_await Engine::While([this] { return IsBusy(); });
-            }
-            height += itemHeight;
+            Engine::Routine serve = ClerkServe(customerList[0]);
+            co_await std::move(serve);
         }
     }
+}
+
+/// The clerk hands the customer what the counter has of its order, at the clerk's pace.
+Engine::Routine Counter::ClerkServe(Engine::Ref<Customer> buyer)
+{
+    Customer& customer = *buyer;
+    float height = HeldHeight(customer);
+    while (ItemStack* stack = Choose(customer.foodOrder))
+    {
+        const float itemHeight = stack->Top().itemSizeY;
+        Sell(*stack, customer, height);
+        if (!customer.foodOrder.IsEmpty())
+        {
+            // The first item of an order is never hastened for a VIP; the ones after it are.
+            const float rate = customer.isVIP ? Transfer::Game().VipFoodSellTimeRate() : 1.0f;
+            co_await Engine::Seconds(ClerkSeconds() * rate);
+            if (IsBusy())
+                co_await Engine::While([this] { return IsBusy(); });
+        }
+        height += itemHeight;
+    }
+    if (workerAnimator)
+        workerAnimator->SetBool("Work", false);
 }
 
 Engine::Routine Counter::GetFoodPrice(Engine::Ref<Customer> customer)

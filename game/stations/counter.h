@@ -84,8 +84,13 @@ private:
     Engine::Routine Reposition();
     Engine::Routine TriggerEnter();
     Engine::Routine Storage(bool food);
+    /// Sends the player's top item onto the stack. False when it is of another kind or the stack is full.
+    bool StockTop(bool food, int remaining, int current);
+    /// Once the player has stocked: sells the new stock at once if the player stands at the sale spot.
+    Engine::Routine AfterStocking(bool food);
     Engine::Routine FoodSell();
     Engine::Routine WorkerSell();
+    Engine::Routine ClerkServe(Engine::Ref<Customer> buyer);
     Engine::Routine GetFoodPrice(Engine::Ref<Customer> customer);
 
     /// Whether the head of the queue waits with an order and its balloon shown.
@@ -111,6 +116,8 @@ private:
     /// The clerk's seconds per item, by grade (entry grade - 1, and entry 0 below grade 2).
     Engine::List<float> _workerSellTimer;
     int _level = 0;
+
+protected:
     bool isPlayerSellEnter = false;
 };
 

@@ -19,7 +19,6 @@ protected:
     void OnTriggerEnter(Engine::Object& other) override;
     void OnTriggerExit(Engine::Object& other) override;
 
-private:
     Engine::Ref<Engine::Animator> doorAnimator;
     /// Walkers inside the doorway now.
     int triggerEnterCount = 0;

@@ -1,17 +1,27 @@
 #include "game/stations/drive_car_counter.h"
 
+#include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
+#include "game/stations/money_area.h"
 
-// The drive-through sells nothing yet: these keep its place in the scene and its lists for the cars and the staff.
+DriveCarCounter::DriveCarCounter() = default;
 
-Engine::Transform& DriveCarCounter::ItemParent() const
+void DriveCarCounter::Fields(Engine::FieldList& fields)
 {
-    return *_itemParent;
+    fields("itemType", itemType);
+    fields("_itemParent", _itemParent);
+    fields("moneyArea", moneyArea);
+    fields("workerObject", workerObject);
+    fields("sellBoardAnimator", sellBoardAnimator);
+    fields("_maxItemValue", _maxItemValue);
 }
-int DriveCarCounter::MaxItemValue() const
+
+void DriveCarCounter::SetItemCount(int count)
 {
-    return 0;
+    _items.Restore(itemType, *_itemParent, count);
 }
-void DriveCarCounter::ItemReposition() {}
-void DriveCarCounter::Fields(Engine::FieldList& /*fields*/) {}
-void DriveCarCounter::SetItemCount(int /*count*/) {}
+
+void DriveCarCounter::ItemReposition()
+{
+    _items.LayColumn();
+}

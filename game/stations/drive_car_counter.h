@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "game/core/item_type.h"
+#include "game/stations/item_stack.h"
 
 namespace Engine
 {
@@ -15,18 +16,22 @@ class Item;
 class MoneyArea;
 class Worker;
 
-/// The drive-through window: sells packages to the car at the head of its queue.
+/// The drive-through window: sells packages to the car at the head of its queue. So far it keeps its stack and
+/// its restore; the selling comes later.
 class DriveCarCounter : public Engine::Component
 {
 public:
+    DriveCarCounter();
+
+    /// Restores the stack.
+    void SetItemCount(int count);
+
     int Level() const { return _level; }
     void SetLevel(int level) { _level = level; }
-    Engine::Transform& ItemParent() const;
-    Engine::List<Engine::Ref<Item>>& GetItems() { return _items; }
-    int MaxItemValue() const;
+    Engine::Object& ItemParent() const { return *_itemParent; }
+    Engine::List<Engine::Ref<Item>>& GetItems() { return _items.Items(); }
+    int MaxItemValue() const { return _maxItemValue; }
     void ItemReposition();
-    /// Restores the stack of packages.
-    void SetItemCount(int count);
 
     void Fields(Engine::FieldList& fields) override;
 
@@ -43,5 +48,6 @@ public:
 protected:
     int _level = 0;
     Engine::Ref<Engine::Object> _itemParent;
-    Engine::List<Engine::Ref<Item>> _items;
+    int _maxItemValue = 50;
+    ItemStack _items;
 };

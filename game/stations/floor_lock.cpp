@@ -7,6 +7,7 @@
 #include "game/core/singletons.h"
 #include "game/core/sound_manager.h"
 #include "game/core/stage.h"
+#include "game/stations/transfer.h"
 
 namespace
 {
@@ -51,7 +52,7 @@ void FloorLock::Awake()
 
 void FloorLock::Paint(bool open)
 {
-    const Engine::List<Engine::Color>& colours = Singletons::gameManager->CurStageData().floorMaterials;
+    const Engine::List<Engine::Color>& colours = Transfer::Game().CurStageData().floorMaterials;
     const int index = open ? kOpenFloor : kLockedFloor;
     if (!colours.HasIndex(index))
         return;
@@ -62,8 +63,8 @@ void FloorLock::Paint(bool open)
 
 void FloorLock::OpenFloor(bool /*isCreate*/)
 {
-    if (!Singletons::followCamera->IsFollowingMode)
-        Singletons::soundManager->PlayFX(SoundId::BuildComplete);
+    if (!Transfer::Camera().IsFollowingMode)
+        Transfer::Sound().PlayFX(SoundId::BuildComplete);
     Paint(true);
     if (lockIconObject)
         lockIconObject->SetActive(false);

@@ -42,6 +42,12 @@ public:
 protected:
     void OnDisable() override;
 
+    // The flight in progress; the names are those the data and the tools know.
+    bool isParabola = false;
+    bool isLocalParabola = false;
+    Del paraboalCallback;
+    Del paraboalLocalCallback;
+
 private:
     void Update() override;
     bool Advance(bool local);
@@ -52,8 +58,4 @@ private:
     float _targetDistance = 0;
     float _tempArcHeight = 0;
     float _parabolaTimer = 0;
-    bool isParabola = false;
-    bool isLocalParabola = false;
-    Del paraboalCallback;
-    Del paraboalLocalCallback;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
+#include "game/stations/transfer.h"
 
 namespace
 {
@@ -45,6 +46,18 @@ void ItemStack::TrimTop()
 {
     while (!_items.IsEmpty() && !_items.Last())
         _items.RemoveAt(_items.Count() - 1);
+}
+
+void ItemStack::Restore(ItemType kind, Engine::Object& root, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        Item& item = Transfer::Take(kind);
+        item.Owner().SetParent(root, Engine::Keep::WorldPose);
+        item.Owner().SetLocalScale(Engine::kOne);
+        _items.Add(item);
+    }
+    LayColumn();
 }
 
 int ItemStack::DropGone()
@@ -96,9 +109,11 @@ Engine::Vec3 ItemGrid::Place(int index, const Item& item) const
     const int layer = index / perLayer;
     const int place = index % perLayer;
     // Layers and rows by integer division; the offsets centre the layer on the root.
+    const int row = place / raw;
+    const int along = place % raw;
     const float right =
-        item.itemSizeX * static_cast<float>(place / raw) - item.itemSizeX * (static_cast<float>(col) / 2 - 0.5f);
+        item.itemSizeX * static_cast<float>(row) - item.itemSizeX * (static_cast<float>(col) / 2 - 0.5f);
     const float forward =
-        item.itemSizeZ * static_cast<float>(place % raw) - item.itemSizeZ * (static_cast<float>(raw) / 2 - 0.5f);
+        item.itemSizeZ * static_cast<float>(along) - item.itemSizeZ * (static_cast<float>(raw) / 2 - 0.5f);
     return {right, item.itemSizeY * static_cast<float>(layer), forward};
 }

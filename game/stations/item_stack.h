@@ -28,6 +28,8 @@ public:
     Item& Bottom() const { return *_items[0]; }
 
     void Add(Item& item) { _items.Add(item); }
+    /// Puts `count` goods of `kind` from the pools on top, under `root`, as a restore does; then lays a column.
+    void Restore(ItemType kind, Engine::Object& root, int count);
     /// Takes the top entry off, O(1). Null when the stack is empty or the entry's item is gone.
     Item* TakeTop();
     void Clear() { _items.Clear(); }

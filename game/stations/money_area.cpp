@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/device/prefs.h"
 #include "engine/tween/tweens.h"
+#include "framework/ui/simple_loading.h"
 #include "game/areas/create_area.h"
 #include "game/areas/hr_upgrade_area_open_area.h"
 #include "game/areas/player_upgrade_area_open_area.h"
@@ -30,6 +31,8 @@ constexpr Engine::RoutineName kAddMoneyUpdate = "AddMoneyUpdate";
 constexpr Engine::RoutineName kPickUpMoneyUpdate = "PickUpMoneyUpdate";
 constexpr Engine::RoutineName kTriggerEnter = "TriggerEnter";
 constexpr std::string_view kMoneyKey = "Money";
+/// Seconds a pile waits after another pile or a pad has let the player go.
+constexpr float kAfterHeldSeconds = 0.1f;
 /// A collected bill flies to this height above the carry point, in metres.
 constexpr float kCollectHeight = 1;
 
@@ -95,6 +98,10 @@ void MoneyArea::OnEnable()
 
 void MoneyArea::OnDisable()
 {
+    // A pile hidden while it holds the player (a stage change, a restore) would keep every pile and pad waiting.
+    if (isActiveTrigger && _collector)
+        _collector->isAreaEnter = false;
+    _collector = nullptr;
     isActiveTrigger = false;
     StopRoutine(kAddMoneyUpdate);
     StopRoutine(kPickUpMoneyUpdate);
@@ -206,7 +213,7 @@ void MoneyArea::PickUpMoney()
 
 void MoneyArea::GuideHint()
 {
-    GuideManager& guide = *Singletons::guideManager;
+    GuideManager& guide = Transfer::Guide();
     const GuideData* data = guide.DataRef().Get();
     const int stage = Transfer::Game().StageIndex();
     if (!data || !data->StageGuide().HasIndex(stage))
@@ -228,7 +235,7 @@ Engine::Routine MoneyArea::AddMoneyUpdate()
             if (_money.IsEmpty() && isActiveTrigger && firstAdd)
             {
                 firstAdd = false;
-                Singletons::soundManager->PlayFX(SoundId::GetMoney);
+                Transfer::Sound().PlayFX(SoundId::GetMoney);
                 Transfer::ThePlayer().isAreaEnter = true;
             }
             GetMoney();
@@ -280,23 +287,26 @@ void MoneyArea::OnTriggerEnter(Engine::Object& other)
 
 Engine::Routine MoneyArea::TriggerEnter()
 {
-    // One pile or pad at a time holds the player.
-    // TODO(framework): also wait while the full-screen loading overlay is shown (SimpleLoading).
-    if (Transfer::ThePlayer().isAreaEnter)
+    // One pile or pad at a time holds the player, and none while the loading overlay covers the screen.
+    const auto isHeld = [] {
+        return Transfer::ThePlayer().isAreaEnter || Quillet::Util::SimpleLoading::IsVisibleFullOfScreen();
+    };
+    if (isHeld())
     {
-        co_await Engine::While([] { return Transfer::ThePlayer().isAreaEnter; });
-        co_await Engine::Seconds(0.1f);
+        co_await Engine::While(isHeld);
+        co_await Engine::Seconds(kAfterHeldSeconds);
     }
     co_await Engine::NextFrame();
 
     isActiveTrigger = true;
-    Transfer::ThePlayer().isAreaEnter = true;
+    _collector = Transfer::ThePlayer();
+    _collector->isAreaEnter = true;
     if (Transfer::GuideStep(0))
-        Singletons::analyticsManager->PickMoney();
+        Transfer::Analytics().PickMoney();
     if (!_money.IsEmpty())
     {
         firstAdd = false;
-        Singletons::soundManager->PlayFX(SoundId::GetMoney);
+        Transfer::Sound().PlayFX(SoundId::GetMoney);
         pickUpWaitTime = std::min(pickUpTime / static_cast<float>(_money.Count()), Transfer::kLongestWait);
         pickUpWaitMS = 0;
     }

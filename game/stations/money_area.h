@@ -6,6 +6,7 @@
 #include "game/stations/item_stack.h"
 
 class Item;
+class Player;
 
 /// A pile of bills beside a station or a money pad. Payments drop bills onto it one by one; the player collects them
 /// by standing on it, each bill adding its worth to the wallet.
@@ -68,8 +69,12 @@ private:
     void GuideHint();
 
     ItemStack _money{kRoom};
+    /// The player this pile holds while collecting, to let go of if the pile is hidden meanwhile.
+    Engine::Ref<Player> _collector;
     /// Bills below this index lie in their places.
     int _laidCount = 0;
+
+protected:
     /// Bills along the pile's forward axis per row, and rows per layer.
     int raw = 4;
     int col = 2;

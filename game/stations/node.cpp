@@ -11,6 +11,7 @@
 #include "game/stations/counter.h"
 #include "game/stations/drive_car_counter.h"
 #include "game/stations/package_table.h"
+#include "game/stations/transfer.h"
 
 #include <algorithm>
 
@@ -85,8 +86,8 @@ void Node::ShowGrade(int newGrade)
     if (!upgradeArea || !data)
         return;
     const bool nextGrade = grade + 1 < data->cost.Count();
-    const bool progressed = Singletons::gameManager->ProgressIndex() > upgradeAreaActiveProgressIndex;
-    const bool guided = Singletons::guideManager->GuideIndex() >= upgradeAreaActiveGuideIndex;
+    const bool progressed = Transfer::Game().ProgressIndex() > upgradeAreaActiveProgressIndex;
+    const bool guided = Transfer::Guide().GuideIndex() >= upgradeAreaActiveGuideIndex;
     const bool shown = nextGrade && progressed && guided;
     upgradeArea->Owner().SetActive(shown);
     if (shown)

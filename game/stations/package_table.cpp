@@ -2,17 +2,38 @@
 
 #include "engine/assets/fields.h"
 
-// The package table packs nothing yet: these keep its place in the scene and its lists for the staff.
-
-void PackageTable::ItemReposition() {}
-int PackageTable::MaxIngredientValue() const
+PackageTable::PackageTable()
 {
-    return 0;
+    isOutlineTween = false;
 }
-void PackageTable::IngredientReposition() {}
+
 void PackageTable::Fields(Engine::FieldList& fields)
 {
     Area::Fields(fields);
+    fields("ingredientType", ingredientType);
+    fields("ingredientsTransform", ingredientsTransform);
+    fields("itemType", itemType);
+    fields("itemsTransform", itemsTransform);
+    fields("workerObject", workerObject);
+    fields("_maxIngredientValue", _maxIngredientValue);
 }
-void PackageTable::SetIngredientCount(int /*count*/) {}
-void PackageTable::SetItemCount(int /*count*/) {}
+
+void PackageTable::SetIngredientCount(int count)
+{
+    _storageIngredients.Restore(ingredientType, *ingredientsTransform, count);
+}
+
+void PackageTable::SetItemCount(int count)
+{
+    _storageItems.Restore(itemType, *itemsTransform, count);
+}
+
+void PackageTable::ItemReposition()
+{
+    _storageItems.LayColumn();
+}
+
+void PackageTable::IngredientReposition()
+{
+    _storageIngredients.LayColumn();
+}

@@ -111,7 +111,7 @@ void Table::MakeDirty(GarbageType kind)
 {
     if (garbage)
         return;
-    garbage = Singletons::objectPoolManager->PopFromPool(kind, _itemParent->Position()).Get<Garbage>();
+    garbage = Transfer::Pools().PopFromPool(kind, _itemParent->Position()).Get<Garbage>();
     for (const Chair& chair : chairs)
     {
         if (!chair.chairTransform)
@@ -129,7 +129,7 @@ void Table::CleanUp()
     if (!garbage)
         return;
     Garbage& lying = *garbage;
-    Singletons::objectPoolManager->PushToPool(lying.garbageType, lying.Owner());
+    Transfer::Pools().PushToPool(lying.garbageType, lying.Owner());
     garbage = nullptr;
     for (const Chair& chair : chairs)
         if (chair.chairTransform)
@@ -227,7 +227,7 @@ Engine::Routine Table::CleaningTableCoroutine()
     if (!carried.IsEmpty() && carried[0]->itemType != itemType)
         co_return;
     if (Transfer::GuideStep(11))
-        Singletons::analyticsManager->TrashPickUp();
+        Transfer::Analytics().TrashPickUp();
     if (cupCount == 0)
         CleanUp();
 

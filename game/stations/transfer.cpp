@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
 #include "game/characters/player.h"
+#include "game/core/analytics_manager.h"
 #include "game/core/follow_camera.h"
 #include "game/core/game_manager.h"
 #include "game/core/haptic_tap.h"
@@ -14,6 +15,7 @@
 #include "game/core/sound_manager.h"
 #include "game/interface/guide_manager.h"
 #include "game/stations/item.h"
+#include "game/stations/order_balloon_manager.h"
 
 #include <algorithm>
 
@@ -29,7 +31,7 @@ bool Transfer::IsPlayer(const Engine::Object& other)
 
 bool Transfer::IsFree()
 {
-    const FollowCamera& camera = *Singletons::followCamera;
+    const FollowCamera& camera = Camera();
     return (!camera.IsFollowingMode || camera.following) && !Game().StageChangeWait();
 }
 
@@ -41,7 +43,7 @@ bool Transfer::Admits(const Engine::Object& other)
 bool Transfer::GuideStep(int step, bool hide, bool showNext)
 {
     GameManager& game = Game();
-    if (game.StageIndex() != 0 || Singletons::guideManager->GuideIndex() != step)
+    if (game.StageIndex() != 0 || Guide().GuideIndex() != step)
         return false;
     if (hide)
         game.GuideInActiveEvent.Raise();
@@ -53,7 +55,7 @@ bool Transfer::GuideStep(int step, bool hide, bool showNext)
 void Transfer::Click(int remaining, int current)
 {
     const float share = remaining > 0 ? static_cast<float>(remaining - current) / static_cast<float>(remaining) : 0;
-    Singletons::soundManager->PlayFX(SoundId::GaugeFill, MyMath::Math::Clamp(share + 1, 1, 2));
+    Sound().PlayFX(SoundId::GaugeFill, MyMath::Math::Clamp(share + 1, 1, 2));
     HapticTap::Light();
 }
 
@@ -74,14 +76,14 @@ Engine::Vec3 Transfer::PullBack(Engine::Vec3 target, Engine::Vec3 root, Engine::
 
 Item& Transfer::Take(ItemType kind)
 {
-    Engine::Object& object = Singletons::objectPoolManager->PopFromPool(kind);
+    Engine::Object& object = Pools().PopFromPool(kind);
     Engine::Tweens::Kill(object);
     return *object.Get<Item>();
 }
 
 void Transfer::GiveBack(Item& item)
 {
-    Singletons::objectPoolManager->PushToPool(item.itemType, item.Owner());
+    Pools().PushToPool(item.itemType, item.Owner());
 }
 
 void Transfer::Settle(Item& item, Engine::Object& root)
@@ -93,9 +95,52 @@ void Transfer::Settle(Item& item, Engine::Object& root)
     Engine::Tweens::MoveLocal(object, Engine::Axis::Z, 0, kSlideSeconds);
 }
 
+namespace
+{
+
+template <class Manager>
+Manager& Registered(Engine::Ref<Manager>& entry)
+{
+    if (!entry)
+        entry = Manager::Instance();
+    return *entry;
+}
+
+} // namespace
+
 GameManager& Transfer::Game()
 {
-    return *Singletons::gameManager;
+    return Registered(Singletons::gameManager);
+}
+
+SoundManager& Transfer::Sound()
+{
+    return Registered(Singletons::soundManager);
+}
+
+ObjectPoolManager& Transfer::Pools()
+{
+    return Registered(Singletons::objectPoolManager);
+}
+
+FollowCamera& Transfer::Camera()
+{
+    return Registered(Singletons::followCamera);
+}
+
+GuideManager& Transfer::Guide()
+{
+    return Registered(Singletons::guideManager);
+}
+
+AnalyticsManager& Transfer::Analytics()
+{
+    return Registered(Singletons::analyticsManager);
+}
+
+OrderBalloonManager& Transfer::Balloons()
+{
+    return Registered(Singletons::orderBalloonManager);
 }
 
 Player& Transfer::ThePlayer()

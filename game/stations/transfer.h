@@ -9,7 +9,13 @@ class Object;
 class Transform;
 } // namespace Engine
 
+class AnalyticsManager;
+class FollowCamera;
 class GameManager;
+class GuideManager;
+class ObjectPoolManager;
+class OrderBalloonManager;
+class SoundManager;
 class Item;
 class ItemStack;
 class Player;
@@ -61,6 +67,13 @@ public:
 
     static GameManager& Game();
     static Player& ThePlayer();
+    // The scene's managers, entered in the registry on first use whatever the order in which the scene woke.
+    static SoundManager& Sound();
+    static ObjectPoolManager& Pools();
+    static FollowCamera& Camera();
+    static GuideManager& Guide();
+    static AnalyticsManager& Analytics();
+    static OrderBalloonManager& Balloons();
 };
 
 /// The wait between two items of a run. The first item goes at once; a long frame lets several go in a row,

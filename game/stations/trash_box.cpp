@@ -53,7 +53,7 @@ Engine::Routine TrashBox::Storage()
     auto& carried = player.GetItems();
     TransferPace pace{Transfer::WaitTime(carried.Count())};
     if (!carried.IsEmpty())
-        Singletons::soundManager->PlayFX(SoundId::Trash);
+        Transfer::Sound().PlayFX(SoundId::Trash);
 
     while (!carried.IsEmpty())
     {

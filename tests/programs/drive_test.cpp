@@ -1,6 +1,9 @@
+#include "framework/core/extension_method.h"
 #include "tests/programs/driver.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 using nlohmann::json;
 
@@ -61,6 +64,26 @@ TEST_F(DriveTest, TheFirstSceneReadsWellAndPlaysTheSameWhetherDrawnOrNot)
     EXPECT_FALSE(labels.empty());
     for (const json& label : labels)
         EXPECT_TRUE(label["overflows"] == false && label["missingGlyphs"] == 0) << label;
+}
+
+TEST_F(DriveTest, ReadyRunsUntilTheLoadingScreenHasGoneAndTheProfileIsOnTheDisk)
+{
+    Driver game(Data());
+    EXPECT_EQ(game.Do("state")["loading"], true);
+    const json ready = game.Do("ready");
+    EXPECT_EQ(ready["loading"], false);
+    EXPECT_GT(ready["time"], 2.5);
+    EXPECT_LT(ready["time"], 4);
+    EXPECT_NEAR(game.Do("ready")["time"], ready["time"].get<double>() + 1.0 / 60, 1e-3) << "one frame once it is up";
+    game.Do("quit");
+    EXPECT_EQ(game.Wait(), 0);
+
+    // The name is Base64 of "UserData" in UTF-16; so is the content, of the record.
+    std::ifstream file(Data() / "VQBzAGUAcgBEAGEAdABhAA==");
+    const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const json record = json::parse(Quillet::Core::ExtensionMethod::DecodeFromBase64(content));
+    EXPECT_EQ(record["stage"], 1);
+    EXPECT_EQ(record["createTime"], "3/1/2027 12:00:00 PM");
 }
 
 TEST_F(DriveTest, BadOptionsAreRefused)

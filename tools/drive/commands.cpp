@@ -39,7 +39,7 @@ Json Shot(Run& run, Arguments& arguments)
 
 // clang-format off
 const Command kCommands[] = {
-    {"ready",   "",         [](Run& run, Arguments&) { run.Frame(); }},
+    {"ready",   "",         [](Run& run, Arguments&) { run.WaitUntilLoaded(); }},
     {"wait",    "SECONDS",  [](Run& run, Arguments& given) { run.Wait(given.Number(0)); }},
     {"press",   "X Y",      [](Run& run, Arguments& given) { run.Press(given.Point()); }},
     {"move",    "X Y",      [](Run& run, Arguments& given) { run.Move(given.Point()); }},

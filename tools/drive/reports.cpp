@@ -10,6 +10,7 @@
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
+#include "framework/core/loader.h"
 #include "platform/system/machine.h"
 #include "tools/drive/prefs_json.h"
 #include "tools/drive/run.h"
@@ -63,9 +64,17 @@ std::string HashOfPoses()
 
 } // namespace
 
+bool IsLoading()
+{
+    return static_cast<bool>(Scene::Find<Quillet::Core::Loader>());
+}
+
 Json ReportState()
 {
-    return {{"time", Rounded(Time::Real())}, {"errors", Log::ErrorCount()}, {"hash", HashOfPoses()}};
+    return {{"time", Rounded(Time::Real())},
+            {"loading", IsLoading()},
+            {"errors", Log::ErrorCount()},
+            {"hash", HashOfPoses()}};
 }
 
 Json ReportObjects(std::string_view componentType)

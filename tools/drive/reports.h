@@ -9,6 +9,9 @@ namespace Drive
 
 struct FrameFigures;
 
+/// While the loading screen is up.
+bool IsLoading();
+
 // The answers that read the game. None of them changes it.
 Engine::Json ReportState();
 Engine::Json ReportObjects(std::string_view componentType);

@@ -1,8 +1,10 @@
 #include "tools/drive/run.h"
 
+#include "engine/core/time.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "tools/drive/prefs_json.h"
+#include "tools/drive/reports.h"
 #include "tools/measure/allocation_count.h"
 
 #include <chrono>
@@ -75,6 +77,20 @@ void Run::Wait(double seconds)
 {
     for (int64_t left = std::llround(seconds * _framesPerSecond); left > 0; --left)
         Frame();
+}
+
+void Run::WaitUntilLoaded()
+{
+    // The loading screen takes a few seconds; one that is still up after this has stalled.
+    constexpr double kLongestLoad = 60;
+    const double deadline = Time::Real() + kLongestLoad;
+    Frame();
+    while (IsLoading())
+    {
+        if (Time::Real() > deadline)
+            throw std::runtime_error("the loading screen is still up after a minute");
+        Frame();
+    }
 }
 
 void Run::Press(Vec2 point)

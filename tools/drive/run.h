@@ -25,6 +25,8 @@ public:
 
     void Frame();
     void Wait(double seconds);
+    /// Runs a frame, and more until the loading screen has gone. Throws if it is still there after a minute.
+    void WaitUntilLoaded();
 
     // The one finger. Points are pixels from the top left; each call takes a frame.
     void Press(Engine::Vec2 point);

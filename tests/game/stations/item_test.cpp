@@ -132,9 +132,9 @@ TEST(ItemGrid, LaysLayersOfRowsCentredOnTheRoot)
         Vec3 place;
     };
     const Case cases[] = {
-        {0, {-0.3f, 0, -0.45f}}, // first row, first place
-        {3, {-0.3f, 0, 0.45f}},  // first row, last place
-        {4, {0.3f, 0, -0.45f}},  // second row
+        {0, {-0.3f, 0, -0.45f}},    // first row, first place
+        {3, {-0.3f, 0, 0.45f}},     // first row, last place
+        {4, {0.3f, 0, -0.45f}},     // second row
         {8, {-0.3f, 0.1f, -0.45f}}, // a new layer
         {24, {-0.3f, 0.3f, -0.45f}},
     };

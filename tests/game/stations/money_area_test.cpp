@@ -1,0 +1,139 @@
+#include "engine/device/prefs.h"
+#include "game/stations/money_area.h"
+#include "tests/game/stations/station_test.h"
+
+using namespace Engine;
+
+namespace
+{
+
+class MoneyAreaTest : public StationTest
+{
+protected:
+    /// A pile with the defaults of a new one (10 bills when made empty) at `kPile`, and an empty one at `kOther`.
+    void SetUp() override
+    {
+        StationTest::SetUp();
+        LoadStation(R"(
+            {"name": "Pile", "position": [0, 0, 0], "components": {"BoxTrigger": {"size": [2, 1, 2]}, "MoneyArea": {}}},
+            {"name": "Other", "position": [1.5, 0, 0], "components": {"BoxTrigger": {"size": [2, 1, 2]},
+             "MoneyArea": {"moneyCount": 0}}})");
+        pile = At<MoneyArea>("Stage/Pile");
+        other = At<MoneyArea>("Stage/Other");
+    }
+
+    Ref<MoneyArea> pile;
+    Ref<MoneyArea> other;
+};
+
+TEST_F(MoneyAreaTest, ANewPileHoldsTenBillsAndARestoreSetsTheCountExactly)
+{
+    EXPECT_EQ(pile->Money().Count(), 10);
+    pile->SetMoneyCount(25);
+    EXPECT_EQ(pile->Money().Count(), 25);
+    // Three full layers of eight and one bill on the fourth, at the first place of the grid.
+    const Item& last = *pile->Money().Last();
+    EXPECT_THAT(last.Transform().LocalPosition(), IsNear(ItemGrid{4, 2}.Place(24, last)));
+    EXPECT_FLOAT_EQ(last.Transform().LocalPosition().y, 3 * last.itemSizeY);
+
+    pile->SetMoneyCount(0);
+    EXPECT_TRUE(pile->Money().IsEmpty());
+    EXPECT_FALSE(pile->Owner().IsActive());
+}
+
+TEST_F(MoneyAreaTest, APaymentShowsItsBillsOneByOneAndAtLeastOne)
+{
+    pile->SetMoneyCount(0);
+    pile->AddMoneyCount(5);
+    EXPECT_TRUE(pile->Owner().IsActive()) << "a payment shows a hidden pile";
+    Step();
+    EXPECT_EQ(pile->Money().Count(), 1) << "the first bill comes at once";
+    RunFor(0.3f);
+    EXPECT_EQ(pile->Money().Count(), 5);
+    EXPECT_FALSE(pile->IsAddMoney());
+
+    pile->AddMoneyCount(0);
+    RunFor(0.2f);
+    EXPECT_EQ(pile->Money().Count(), 6) << "a payment below one bill still shows one";
+}
+
+TEST_F(MoneyAreaTest, APaymentDuringAnotherKeepsTheBillsStillToAppear)
+{
+    other->AddMoneyCount(5);
+    Step(4);
+    const int shown = other->Money().Count();
+    ASSERT_GT(shown, 0);
+    ASSERT_LT(shown, 5);
+    EXPECT_EQ(other->SavedMoneyCount(), 5) << "a save keeps the bills that have not appeared yet";
+
+    other->AddMoneyCount(3);
+    EXPECT_EQ(other->Money().Count(), 5) << "the waiting bills are put down at once";
+    EXPECT_EQ(other->SavedMoneyCount(), 8);
+    RunFor(0.5f);
+    EXPECT_EQ(other->Money().Count(), 8);
+    EXPECT_EQ(other->SavedMoneyCount(), 8);
+}
+
+TEST_F(MoneyAreaTest, CollectingAHundredBillsPaysEveryOneAndKeepsTheWallet)
+{
+    pile->SetMoneyCount(100);
+    MoveTo(pile->Owner().Position());
+    RunFor(0.4f);
+    EXPECT_TRUE(ThePlayer().isAreaEnter);
+    RunFor(0.6f);
+    EXPECT_TRUE(pile->Money().IsEmpty());
+    EXPECT_EQ(Game().Money(), 100) << "every bill is worth one money unit";
+    EXPECT_FALSE(ThePlayer().isAreaEnter) << "an emptied pile lets the player go";
+
+    MoveTo(kAway);
+    Step(3);
+    EXPECT_EQ(Prefs::GetInt("Money"), 100) << "leaving the pile keeps the wallet";
+    EXPECT_FALSE(pile->Owner().IsActive()) << "an empty pile hides when the player leaves";
+}
+
+TEST_F(MoneyAreaTest, APlayerCollectsOnePileAtATime)
+{
+    pile->SetMoneyCount(50);
+    other->SetMoneyCount(4);
+    MoveTo(pile->Owner().Position());
+    RunFor(0.1f);
+    ASSERT_TRUE(pile->IsActiveTrigger());
+    // Onto the overlap with the second pile while the first is still being collected.
+    MoveTo({0.75f, 0, 0});
+    RunFor(0.2f);
+    EXPECT_FALSE(other->IsActiveTrigger()) << "the second pile waits for the first";
+    EXPECT_EQ(other->Money().Count(), 4);
+    RunFor(2);
+    EXPECT_TRUE(pile->Money().IsEmpty());
+    EXPECT_TRUE(other->Money().IsEmpty()) << "and starts once the first has let go";
+    EXPECT_EQ(Game().Money(), 54);
+}
+
+TEST_F(MoneyAreaTest, APileHiddenWhileItHoldsThePlayerLetsGo)
+{
+    pile->SetMoneyCount(400);
+    MoveTo(pile->Owner().Position());
+    RunFor(0.1f);
+    ASSERT_TRUE(ThePlayer().isAreaEnter);
+    pile->Owner().SetActive(false);
+    EXPECT_FALSE(ThePlayer().isAreaEnter) << "otherwise every other pile and pad would wait for good";
+
+    other->SetMoneyCount(3);
+    MoveTo(other->Owner().Position() + Vec3(0.5f, 0, 0));
+    RunFor(1);
+    EXPECT_TRUE(other->Money().IsEmpty());
+}
+
+TEST_F(MoneyAreaTest, BillsArriveWhileThePlayerStandsOnAnEmptyPile)
+{
+    other->SetMoneyCount(0);
+    other->Owner().SetActive(true);
+    MoveTo(other->Owner().Position());
+    RunFor(0.2f);
+    other->AddMoneyCount(6);
+    RunFor(1);
+    EXPECT_TRUE(other->Money().IsEmpty());
+    EXPECT_EQ(Game().Money(), 6);
+}
+
+} // namespace
