@@ -27,7 +27,7 @@ namespace
 /// Pads that take the player wait while the full-screen loading overlay is shown.
 bool IsLoadingOverlayShown()
 {
-    // TODO(framework): Quillet::Util::SimpleLoading::IsVisibleFullOfScreen()
+    // TODO(framework): Quillet::Util::SimpleLoading::IsVisibleFullOfScreen() of framework/ui/simple_loading.h.
     return false;
 }
 
