@@ -32,10 +32,10 @@ struct Kind
 {
     RoutineName payRoutine;
     /// The step that the last paid unit ends.
-    GuideStep leavingStep;
+    GuideStep leavingStep{};
     /// The step shown once the station stands, if any.
     std::optional<GuideStep> enteringStep;
-    void (AnalyticsManager::*funnel)();
+    void (AnalyticsManager::*funnel)() = nullptr;
 };
 
 /// In the order of the node kinds: coffee machine, package table, counter, drive-through counter.

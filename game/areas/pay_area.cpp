@@ -27,7 +27,7 @@ namespace
 /// Pads that take the player wait while the full-screen loading overlay is shown.
 bool IsLoadingOverlayShown()
 {
-    // TODO(framework): Quillet::Util::SimpleLoading::IsVisibleFullOfScreen()
+    // TODO(framework): Quillet::Util::SimpleLoading::IsVisibleFullOfScreen() of framework/ui/simple_loading.h.
     return false;
 }
 
@@ -199,12 +199,11 @@ Routine PayArea::TriggerEnter()
         StartRoutine(PayRoutineName(), Pay());
 }
 
-Routine PayArea::Pay()
+float PayArea::PayInterval(int& remainAtStart)
 {
     GameManager& game = *Singletons::gameManager;
-    CostMap& cost = RemainingCost();
-
-    int remainAtStart = 0;
+    const CostMap& cost = RemainingCost();
+    remainAtStart = 0;
     int64_t affordable = 0;
     for (const CostItem& entry : PriceEntries())
     {
@@ -217,8 +216,29 @@ Routine PayArea::Pay()
         else if (kind == ItemType::Money)
             affordable += std::min(game.MoneyCount(), left);
     }
-    const float divisor = static_cast<float>(std::min<int64_t>(affordable, remainAtStart));
-    const float interval = divisor == 0 ? kLongestUnitSeconds : std::min(kPaySeconds / divisor, kLongestUnitSeconds);
+    const auto divisor = static_cast<float>(std::min<int64_t>(affordable, remainAtStart));
+    return divisor == 0 ? kLongestUnitSeconds : std::min(kPaySeconds / divisor, kLongestUnitSeconds);
+}
+
+bool PayArea::HasAny(ItemType kind) const
+{
+    GameManager& game = *Singletons::gameManager;
+    return kind == ItemType::Money ? game.Money() >= 1 : game.ItemCount().Get(kind) >= 1;
+}
+
+bool PayArea::CanPayUnit(ItemType kind)
+{
+    // The budget was read when the entry began; the wallet is asked again for every bill, so nothing is paid out of
+    // money that has gone meanwhile.
+    const bool hasFunds = kind != ItemType::Money || Singletons::gameManager->Money() >= 1;
+    return enterPlayer && RemainingCost().Get(kind) > 0 && hasFunds;
+}
+
+Routine PayArea::Pay()
+{
+    GameManager& game = *Singletons::gameManager;
+    int remainAtStart = 0;
+    const float interval = PayInterval(remainAtStart);
     float accumulator = 0;
 
     if (IsTargetOpen())
@@ -228,19 +248,12 @@ Routine PayArea::Pay()
             if (!enterPlayer)
                 break;
             const ItemType kind = entry.itemType;
-            const bool isMoney = kind == ItemType::Money;
-            if (isMoney ? game.Money() < 1 : game.ItemCount().Get(kind) < 1)
+            if (!HasAny(kind))
                 continue;
-
+            const bool isMoney = kind == ItemType::Money;
             const int budget = isMoney ? game.MoneyCount() : game.ItemCount().Get(kind);
-            for (int unit = 0; unit < budget; ++unit)
+            for (int unit = 0; unit < budget && CanPayUnit(kind); ++unit)
             {
-                if (!enterPlayer || cost.Get(kind) <= 0)
-                    break;
-                // The budget was read when the entry began; the wallet is asked again for every bill, so nothing
-                // is paid out of money that has gone meanwhile.
-                if (isMoney && game.Money() < 1)
-                    break;
                 if (isMoney)
                     PayBill(remainAtStart);
                 else

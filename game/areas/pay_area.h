@@ -120,6 +120,11 @@ protected:
 private:
     Engine::Routine TriggerEnter();
     Engine::Routine Pay();
+    /// Seconds between units, so that what the player can afford goes in about half a second; also the total
+    /// remaining when the run starts, for the rising pitch.
+    float PayInterval(int& remainAtStart);
+    bool HasAny(ItemType kind) const;
+    bool CanPayUnit(ItemType kind);
     void EndRun();
     void PayBill(int remainAtStart);
     void PayItem(ItemType kind, int remainAtStart);

@@ -36,7 +36,8 @@ void GuideManager::Init()
     game.GuideActiveEvent.Subscribe(*this, [this] { Active(); });
     game.GuideInActiveEvent.Subscribe(*this, [this] { InActive(); });
     _cam = Camera::Main();
-    _guideArrow->Init();
+    if (_guideArrow)
+        _guideArrow->Init();
 }
 
 void GuideManager::OnDestroy()
@@ -81,6 +82,9 @@ int GuideManager::CheckAreaCost(const Guide& step)
 
 void GuideManager::Active()
 {
+    // A scene without guide data has no tutorial.
+    if (!_data)
+        return;
     GameManager& game = *Singletons::gameManager;
     const auto& stages = _data->StageGuide();
     const int stage = game.StageIndex();
@@ -136,14 +140,16 @@ void GuideManager::Show(const Guide& step)
 
 void GuideManager::InActive()
 {
-    Singletons::uiManager->InActiveGuide();
-    _guideArrow->InActive();
+    if (const Ref<UIManager> ui = Singletons::uiManager)
+        ui->InActiveGuide();
+    InActiveArrow();
     ++currentGuideIndex;
 }
 
 void GuideManager::InActiveArrow()
 {
-    _guideArrow->InActive();
+    if (_guideArrow)
+        _guideArrow->InActive();
 }
 
 void GuideManager::FinalActive()

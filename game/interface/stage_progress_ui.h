@@ -32,8 +32,6 @@ public:
     static constexpr float kPunchSeconds = 0.5f;
     static constexpr int kPunchSwings = 5;
 
-    static constexpr std::string_view progressText100 = " / 100";
-
     /// Builds the three sequences and hides the bar.
     void Init();
     /// Shows the bar for its hold time; a bar that is already shown stays 10 s more without fading in again.
@@ -47,6 +45,9 @@ public:
     Engine::Ref<Engine::Object> GetCurrentImageTransform() const { return _currentImageTransform; }
 
     void Fields(Engine::FieldList& fields) override;
+
+    /// Follows the percentage.
+    std::string_view progressText100 = " / 100";
 
 private:
     void WritePercent(int percent);

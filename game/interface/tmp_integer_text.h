@@ -14,7 +14,7 @@ class Label;
 ///
 /// A real number keeps at most `precision` decimals, cut and not rounded, without trailing zeros; its point is
 /// always "." whatever the device's culture.
-class TMP_IntegerText
+class TMP_IntegerText // NOLINT(readability-identifier-naming): the name every caller knows it by
 {
 public:
     static constexpr int kCapacity = 64;

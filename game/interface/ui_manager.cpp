@@ -80,7 +80,7 @@ void UIManager::Awake()
     Singletons::uiManager = this;
     if (cheatKey)
     {
-        // TODO(framework): shown only when Quillet::BuildTools::BuildSetting::IS_DEV is set.
+        // TODO(framework): shown when Quillet::BuildTools::BuildSetting::IS_DEV() of framework/core/build_setting.h.
         cheatKey->SetActive(false);
     }
     if (worldMapButton)

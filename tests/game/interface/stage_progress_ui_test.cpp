@@ -83,7 +83,7 @@ TEST_F(StageProgressUITest, StaysTenSecondsAndShowingAgainOnlyExtendsTheStay)
 
 TEST_F(StageProgressUITest, TheLastStagePointsAtWhatIsComing)
 {
-    const auto nextIcon = [this] { return At<CanvasImage>("Interface/Hud/Progress/To/Icon").Sprite(); };
+    const auto nextIcon = [] { return At<CanvasImage>("Interface/Hud/Progress/To/Icon").Sprite(); };
     Bar().SetStage(0);
     const auto second = nextIcon();
     Bar().SetStage(3);
