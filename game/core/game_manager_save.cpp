@@ -175,6 +175,7 @@ void RestoreList(const Engine::List<Value>& saved, const Engine::List<Engine::Re
             apply(*object, saved[k]);
 }
 
+/// A damaged record may hold any number; one out of range would index past a table of the stage or of the guide.
 void ClampRecord(InstanceSaveData& record, const Stage& stage)
 {
     record.stageProgress = std::isfinite(record.stageProgress) ? std::clamp(record.stageProgress, 0.0f, 1.0f) : 0;
