@@ -338,3 +338,19 @@ TEST_F(GameManagerSaveTest, TheNextStageOpensAtAFullStageAndIsOfferedFrom80Perce
         EXPECT_FALSE(ui.worldMapLock[0]->IsActive());
     }
 }
+
+TEST_F(GameManagerSaveTest, WithoutStageRecordsOnlyTheWalletIsSavedAndNothingIsRead)
+{
+    store.Put("Stage_0_playerLastPosition", std::string("(12.5, 0.0, -3.2)"));
+    std::string scene(kScene);
+    const std::string_view game = R"("_player": "/Player")";
+    scene.replace(scene.find(game), game.size(), R"("_player": "/Player", "instanceSave": false)");
+    LoadScene(scene);
+    Step();
+    EXPECT_THAT(ThePlayer().Transform().Position(), IsNear(Vec3(1, 0, 1), 0.05f));
+
+    Game().SetMoney(90);
+    Game().SaveInstanceData();
+    EXPECT_EQ(Prefs::GetInt("Money"), 90);
+    EXPECT_FALSE(Prefs::HasKey("Stage_0_nodeGrade"));
+}
