@@ -284,7 +284,7 @@ float PayArea::Pitch(int remainAtStart, int remaining) const
     if (remainAtStart == 0)
         return 2;
     const float rise = static_cast<float>(remainAtStart - remaining) / static_cast<float>(remainAtStart);
-    return MyMath::Math::Clamp(rise + 1, 1, 2);
+    return MyMath::Math::Clamp(rise + 1, 1.0f, 2.0f);
 }
 
 void PayArea::PayBill(int remainAtStart)
