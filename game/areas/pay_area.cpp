@@ -94,11 +94,14 @@ void PayArea::WritePriceText()
 {
     _sb.clear();
     Singletons::uiManager->GetCreateCostText(_sb, RemainingCost());
-    priceText->SetText(_sb);
+    if (priceText)
+        priceText->SetText(_sb);
 }
 
 void PayArea::ShowPaidShare()
 {
+    if (!slide)
+        return;
     const int total = TotalPrice();
     const int remaining = RemainingOf(RemainingCost());
     Vec3 scale = slide->LocalScale();
@@ -284,7 +287,7 @@ float PayArea::Pitch(int remainAtStart, int remaining) const
     if (remainAtStart == 0)
         return 2;
     const float rise = static_cast<float>(remainAtStart - remaining) / static_cast<float>(remainAtStart);
-    return MyMath::Math::Clamp(rise + 1, 1, 2);
+    return MyMath::Math::Clamp(rise + 1, 1.0f, 2.0f);
 }
 
 void PayArea::PayBill(int remainAtStart)
@@ -370,7 +373,10 @@ void PayArea::Land(Item& item, int remaining, LastUnit unit)
 
     const int total = TotalPrice();
     const float share = total == 0 ? 1 : static_cast<float>(total - remaining) / static_cast<float>(total);
-    Tweens::Scale(*slide, Axis::Y, GaugeMax() * share, kGaugeSeconds).OnComplete([this, remaining, unit] {
+    // A pad without a gauge completes on its own clock.
+    const Tween fill = slide ? Tweens::Scale(*slide, Axis::Y, GaugeMax() * share, kGaugeSeconds)
+                             : Tweens::Value(*this, 0, 1, kGaugeSeconds, [](float) {});
+    fill.OnComplete([this, remaining, unit] {
         // A pad hidden meanwhile (by a stage change) is finished by the restore of its stage.
         if (remaining == 0 && Owner().IsActiveInScene())
             CompletionStep(unit);

@@ -116,6 +116,9 @@ int UIManager::ChangeSize(int value) const
 void UIManager::ItemCount()
 {
     _itemCount = 0;
+    // An interface without a counter (a test's, or a screen of its own) has nothing to write.
+    if (!itemCountText)
+        return;
     const int money = Singletons::gameManager->Money();
     Label& label = *itemCountText;
     label.SetFontSize(static_cast<float>(ChangeSize(money)));
