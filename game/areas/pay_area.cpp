@@ -92,10 +92,12 @@ int PayArea::TotalPrice() const
 
 void PayArea::WritePriceText()
 {
+    // A pad without a price label has nothing to write.
+    if (!priceText)
+        return;
     _sb.clear();
     Singletons::uiManager->GetCreateCostText(_sb, RemainingCost());
-    if (priceText)
-        priceText->SetText(_sb);
+    priceText->SetText(_sb);
 }
 
 void PayArea::ShowPaidShare()

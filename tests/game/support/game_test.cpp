@@ -54,7 +54,7 @@ void GameTest::LoadCafe(const Cafe& cafe)
         {0}
         {1}
         {{"name": "Game", "components": {{"GameManager": {{"_stageDatas": [{2}], "_player": "/Player"{3}{4}}}}}}},
-        {{"name": "Player", "components": {{"Player": {{}}, "NavAgent": {{}}}}}}
+        {{"name": "Player", "components": {{"Player": {{}}, "NavAgent": {{}}, "Animator": {{}}}}}}
     ])",
                           stages, cafe.managers.empty() ? "" : cafe.managers + ",", stageList,
                           cafe.gameFields.empty() ? "" : ", ", cafe.gameFields));
