@@ -1,4 +1,5 @@
 #include "game/areas/pay_area.h"
+#include "framework/ui/simple_loading.h"
 
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
@@ -27,8 +28,7 @@ namespace
 /// Pads that take the player wait while the full-screen loading overlay is shown.
 bool IsLoadingOverlayShown()
 {
-    // TODO(framework): Quillet::Util::SimpleLoading::IsVisibleFullOfScreen() of framework/ui/simple_loading.h.
-    return false;
+    return Quillet::Util::SimpleLoading::IsVisibleFullOfScreen();
 }
 
 } // namespace

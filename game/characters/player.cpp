@@ -1,4 +1,5 @@
 #include "game/characters/player.h"
+#include "framework/audio/audio_manager.h"
 
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
@@ -209,8 +210,7 @@ void Player::OnEnable()
     game.StageDecorationChange.Subscribe(*this, [this] { DecorationChange(); });
     DecorationChange();
     StartRoutine(kReposition, Reposition());
-    // TODO(framework): the audio listener follows `_thisObjectTransform` through
-    // Quillet::Core::Audio::AudioManager::SetListener_AutoPositioning once the audio service has it.
+    Quillet::Core::Audio::AudioManager::SetListener_AutoPositioning(&Transform());
 }
 
 void Player::OnDisable()

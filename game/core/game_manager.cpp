@@ -1,4 +1,5 @@
 #include "game/core/game_manager.h"
+#include "framework/core/loader.h"
 
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
@@ -87,10 +88,9 @@ void Refill(Engine::List<Engine::Ref<T>>& list, const Engine::List<Engine::Ref<T
             list.Add(item);
 }
 
-// TODO(framework): ask the framework's loading screen (`Quillet::Core::Loader::IsDone`) once it is merged.
 bool LoaderIsDone()
 {
-    return true;
+    return Quillet::Core::Loader::IsDone();
 }
 
 } // namespace

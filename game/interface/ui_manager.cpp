@@ -1,4 +1,5 @@
 #include "game/interface/ui_manager.h"
+#include "framework/core/build_setting.h"
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/canvas_group.h"
@@ -79,10 +80,7 @@ void UIManager::Awake()
 {
     Singletons::uiManager = this;
     if (cheatKey)
-    {
-        // TODO(framework): shown when Quillet::BuildTools::BuildSetting::IS_DEV() of framework/core/build_setting.h.
-        cheatKey->SetActive(false);
-    }
+        cheatKey->SetActive(Quillet::BuildTools::BuildSetting::IS_DEV());
     if (worldMapButton)
         worldMapButton->SetActive(false);
     if (progressUI)

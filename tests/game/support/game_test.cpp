@@ -59,4 +59,6 @@ void GameTest::LoadCafe(const Cafe& cafe)
                           stages, cafe.managers.empty() ? "" : cafe.managers + ",", stageList,
                           cafe.gameFields.empty() ? "" : ", ", cafe.gameFields));
     Step();
+    // No loading screen runs before these scenes, so the game is taken as loaded once it has started.
+    Game().isLoading = false;
 }
