@@ -1,11 +1,11 @@
 #include "game/areas/pay_area.h"
-#include "framework/ui/simple_loading.h"
 
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
 #include "engine/canvas/label.h"
 #include "engine/core/time.h"
 #include "engine/tween/tweens.h"
+#include "framework/ui/simple_loading.h"
 #include "game/characters/player.h"
 #include "game/core/follow_camera.h"
 #include "game/core/game_manager.h"

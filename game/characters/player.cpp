@@ -1,5 +1,4 @@
 #include "game/characters/player.h"
-#include "framework/audio/audio_manager.h"
 
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
@@ -7,6 +6,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/tween/tweens.h"
+#include "framework/audio/audio_manager.h"
 #include "game/areas/move_speed_item.h"
 #include "game/characters/player_move.h"
 #include "game/characters/skins.h"

@@ -1,5 +1,4 @@
 #include "game/core/game_manager.h"
-#include "framework/core/loader.h"
 
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
@@ -8,6 +7,7 @@
 #include "engine/device/device.h"
 #include "engine/device/prefs.h"
 #include "engine/navigation/nav_agent.h"
+#include "framework/core/loader.h"
 #include "game/areas/door_create_area.h"
 #include "game/areas/goods_table_create_area.h"
 #include "game/areas/hr_upgrade_area_open_area.h"

@@ -1,5 +1,4 @@
 #include "game/interface/ui_manager.h"
-#include "framework/core/build_setting.h"
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/canvas_group.h"
@@ -7,6 +6,7 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/label.h"
 #include "engine/tween/tweens.h"
+#include "framework/core/build_setting.h"
 #include "game/core/game_manager.h"
 #include "game/core/singletons.h"
 #include "game/core/stage.h"
