@@ -38,6 +38,8 @@ constexpr float kEaseMetres = 1.2f;
 constexpr float kLeastPush = 0.25f;
 /// The path is looked up again this often, in frames, as the player drifts off it.
 constexpr int kReplanFrames = 10;
+/// Metres nearer that count as a step of progress.
+constexpr float kProgressMetres = 0.05f;
 
 float FlatDistance(Vec3 a, Vec3 b)
 {
@@ -49,6 +51,42 @@ bool IsCameraBusy()
     const FollowCamera* camera = Singletons::followCamera.Get();
     return camera && camera->IsFollowingMode && !camera->following;
 }
+
+/// The first corner of the way that the player has not passed yet.
+Vec3 NextCorner(const std::vector<Vec3>& path, Vec3 player, Vec3 end)
+{
+    for (const Vec3& point : path)
+        if (FlatDistance(player, point) > kPassedMetres)
+            return point;
+    return end;
+}
+
+/// Tells a walk that no longer gets anywhere. A camera that shows something holds the player, and counts as progress.
+class ProgressWatch
+{
+public:
+    explicit ProgressWatch(float distance) : _nearest(distance), _start(Time::Real()), _lastStep(_start) {}
+
+    void Note(float left)
+    {
+        if (left < _nearest - kProgressMetres || IsCameraBusy())
+        {
+            _nearest = std::min(_nearest, left);
+            _lastStep = Time::Real();
+        }
+    }
+
+    bool IsOver() const
+    {
+        const double now = Time::Real();
+        return now - _lastStep > Walker::kStuckSeconds || now - _start > Walker::kLongestWalkSeconds;
+    }
+
+private:
+    float _nearest;
+    double _start;
+    double _lastStep;
+};
 
 } // namespace
 
@@ -73,78 +111,62 @@ Vec2 Walker::FingerOffset(Vec3 towards, float push) const
     return Vec2(flat.x, -flat.y) * radius * push;
 }
 
+void Walker::Steer(Vec2 origin, Vec2 finger)
+{
+    if (!_isDown)
+    {
+        _run.Press(origin);
+        _isDown = true;
+    }
+    _run.Move(finger);
+}
+
+void Walker::LetGo()
+{
+    if (_isDown)
+        _run.Release();
+    _isDown = false;
+}
+
 void Walker::WalkTo(float x, float z)
 {
     const Vec3 goal{x, 0, z};
-    const Vec2 screen = Vec2(Screen::Size());
-    const Vec2 origin = screen * kFingerShare;
+    const Vec2 origin = Vec2(Screen::Size()) * kFingerShare;
+    std::vector<Vec3> path = Navigation::FindPath(PlayerPosition(), goal);
+    // Whether the goal could be reached when the walk began: something built on it since ends the walk beside it.
+    const bool wasReachable = !path.empty() && FlatDistance(path.back(), goal) <= kArrivalMetres;
+    ProgressWatch watch(FlatDistance(PlayerPosition(), goal));
 
-    std::vector<Vec3> path;
-    int frames = 0;
-    double startTime = Time::Real();
-    double lastProgressTime = startTime;
-    float bestDistance = FlatDistance(PlayerPosition(), goal);
-    bool isDown = false;
-    bool wasReachable = false;
-    const auto letGo = [&] {
-        if (isDown)
-            _run.Release();
-        isDown = false;
-    };
-
-    while (true)
+    for (int frames = 1;; ++frames)
     {
         const Vec3 player = PlayerPosition();
         if (frames % kReplanFrames == 0)
             path = Navigation::FindPath(player, goal);
-        if (frames == 0)
-            wasReachable = !path.empty() && FlatDistance(path.back(), goal) <= kArrivalMetres;
-        ++frames;
         // Where the way ends: the goal, or the nearest point to it that can be reached.
         const Vec3 end = path.empty() ? goal : path.back();
         const float left = FlatDistance(player, end);
+        const bool isCovered = wasReachable && FlatDistance(end, goal) > kArrivalMetres;
         if (left <= kArrivalMetres)
         {
-            letGo();
-            // Something built on the goal during the walk, such as a table on its own spot, ends it beside it.
+            LetGo();
             if (FlatDistance(player, goal) > kArrivalMetres && !wasReachable)
                 throw std::runtime_error(fmt::format("({}, {}) cannot be reached: the way ends {:.2f} m from it", x, z,
                                                      FlatDistance(player, goal)));
             return;
         }
-
-        const double now = Time::Real();
-        if (left < bestDistance - 0.05f || IsCameraBusy())
+        watch.Note(left);
+        if (watch.IsOver())
         {
-            bestDistance = std::min(bestDistance, left);
-            lastProgressTime = now;
-        }
-        if (now - lastProgressTime > kStuckSeconds || now - startTime > kLongestWalkSeconds)
-        {
-            letGo();
+            LetGo();
             // Pushed off a goal that something built now covers, the player stands as near as the floor allows.
-            if (wasReachable && FlatDistance(end, goal) > kArrivalMetres)
+            if (isCovered)
                 return;
             throw std::runtime_error(
                 fmt::format("the player did not get to ({}, {}): stopped {:.2f} m away at ({:.2f}, {:.2f})", x, z, left,
                             player.x, player.z));
         }
-
-        Vec3 next = end;
-        for (const Vec3& point : path)
-            if (FlatDistance(player, point) > kPassedMetres)
-            {
-                next = point;
-                break;
-            }
         const float push = std::clamp(left / kEaseMetres, kLeastPush, 1.0f);
-        const Vec2 finger = origin + FingerOffset(next - player, push);
-        if (!isDown)
-        {
-            _run.Press(origin);
-            isDown = true;
-        }
-        _run.Move(finger);
+        Steer(origin, origin + FingerOffset(NextCorner(path, player, end) - player, push));
     }
 }
 

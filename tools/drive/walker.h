@@ -28,8 +28,12 @@ public:
 private:
     /// The finger's offset from where it went down, in screen pixels, for a push towards `towards` on the floor.
     Engine::Vec2 FingerOffset(Engine::Vec3 towards, float push) const;
+    /// Puts the finger down at `origin` if it is not, and moves it to `finger`; a frame.
+    void Steer(Engine::Vec2 origin, Engine::Vec2 finger);
+    void LetGo();
 
     Run& _run;
+    bool _isDown = false;
 };
 
 /// The player's position on the floor; throws while there is no player.
