@@ -59,8 +59,7 @@ Ref<Object> GuideManager::ArrowTransform() const
 int GuideManager::CheckAreaCost(const Guide& step)
 {
     Area* area = step.checkArea.Get();
-    // A pad that the build step has not shown yet takes its price when it wakes: until then it asks nothing.
-    if (!area || !area->Owner().IsActiveInScene())
+    if (!area)
         return 0;
     const CostMap* cost = nullptr;
     if (auto* create = dynamic_cast<CreateArea*>(area))
@@ -76,6 +75,9 @@ int GuideManager::CheckAreaCost(const Guide& step)
     if (!cost)
         return 0;
     const int* money = cost->Find(ItemType::Money);
+    // A pad that its build step has not shown yet takes its price when it wakes: until then it asks nothing.
+    if (!money && !area->Owner().IsActiveInScene())
+        return 0;
     if (!money)
         throw std::invalid_argument("[GuideManager.Active] the step's pad asks no money: " + area->Owner().Path());
     return *money;

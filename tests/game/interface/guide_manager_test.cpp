@@ -92,6 +92,23 @@ TEST_F(GuideManagerTest, AStepWaitsUntilThePlayerCanPayItsPad)
     EXPECT_THAT(Scene::Find("Arrow")->Position(), IsNear(Vec3(-4, 0, 1), 1e-3f));
 }
 
+TEST_F(GuideManagerTest, AStepShowsAPadThatItsBuildStepHasNotWokenYet)
+{
+    // The spot lies hidden with no price at all until the build step before shows it.
+    Load(kScene);
+    Guide().SetGuideIndex(1);
+    game->GuideActiveEvent.Raise();
+    EXPECT_TRUE(CaptionShown());
+    EXPECT_TRUE(ArrowShown());
+
+    // Once shown, a pad that asks for no money is a fault in the data.
+    Guide().SetGuideIndex(1);
+    Scene::Find("Spot")->SetActive(true);
+    At<CreateArea>("Spot").curCost = {};
+    game->GuideActiveEvent.Raise();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("asks no money")));
+}
+
 TEST_F(GuideManagerTest, AStepWithoutAPlaceShowsItsObjectsOnly)
 {
     Load(kScene);
