@@ -93,8 +93,9 @@ TEST_F(WindowTest, ItAnswersAPressAndADragAndEndsCleanlyOnSigterm)
     const Vec2 finger = stick.At({0.5f, 0.3f});
     Press(finger);
     Move(finger + Vec2(0, -40));
-    const Rect ring = twin.RectOf("CanvasImage", "Joystick/Ring");
-    ASSERT_NO_FATAL_FAILURE(ExpectWindowToFollowIn(ring));
+    // Only the middle of the knob: round it the world shows, and the player walks on in real time meanwhile.
+    const Rect knob = twin.RectOf("CanvasImage", "Joystick/Ring/Knob");
+    ASSERT_NO_FATAL_FAILURE(ExpectWindowToFollowIn({knob.At(Vec2(0.35f)), knob.At(Vec2(0.65f))}));
     Release();
 
     game.Signal(SIGTERM);
