@@ -1,0 +1,27 @@
+#include "game/areas/boost_area.h"
+
+#include "engine/assets/fields.h"
+#include "game/stations/money_area.h"
+
+void BoostArea::PauseTween()
+{
+    // The pad has no disappear timer yet.
+}
+
+void BoostArea::PlayTween()
+{
+    // The pad has no disappear timer yet.
+}
+
+void BoostArea::Fields(Engine::FieldList& fields)
+{
+    Area::Fields(fields);
+    fields("boostLevel", boostLevel);
+    fields("remainTime", remainTime);
+}
+
+void MoneyBoostArea::Fields(Engine::FieldList& fields)
+{
+    BoostArea::Fields(fields);
+    fields("moneyArea", moneyArea);
+}

@@ -1,0 +1,38 @@
+#include "engine/scene/scene.h"
+#include "game/areas/move_speed_item.h"
+#include "game/game_components.h"
+#include "tests/support/world_test.h"
+
+#include <fmt/format.h>
+
+using namespace Engine;
+
+namespace
+{
+
+class MoveSpeedItemTest : public WorldTest
+{
+protected:
+    void Configure(WorldSetup& setup) override { AddGameComponents(setup.componentTypes); }
+};
+
+TEST_F(MoveSpeedItemTest, ShowsOneSkateAndTheLastForAnIndexPastTheEnd)
+{
+    LoadScene(R"([{"name": "Skates", "components": {"MoveSpeedItem": {"_skates": ["A", "B", "C"]}},
+                   "children": [{"name": "A"}, {"name": "B"}, {"name": "C", "active": false}]}])");
+    MoveSpeedItem& skates = At<MoveSpeedItem>("Skates");
+    const struct
+    {
+        int index;
+        std::string_view shown;
+    } cases[] = {{1, "B"}, {0, "A"}, {2, "C"}, {3, "C"}, {7, "C"}};
+    for (const auto& [index, shown] : cases)
+    {
+        skates.SelectItem(index);
+        for (const std::string_view name : {"A", "B", "C"})
+            EXPECT_EQ(Scene::Find(fmt::format("Skates/{}", name))->IsActive(), name == shown)
+                << "index " << index << ", skate " << name;
+    }
+}
+
+} // namespace
