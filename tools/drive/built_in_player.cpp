@@ -1,0 +1,285 @@
+#include "tools/drive/built_in_player.h"
+
+#include "engine/core/time.h"
+#include "game/areas/door_create_area.h"
+#include "game/areas/goods_table_create_area.h"
+#include "game/areas/hr_upgrade_area_open_area.h"
+#include "game/areas/player_upgrade_area_open_area.h"
+#include "game/areas/table_create_area.h"
+#include "game/core/game_manager.h"
+#include "game/core/singletons.h"
+#include "game/interface/guide_manager.h"
+#include "game/stations/goods_table.h"
+#include "game/stations/node.h"
+#include "game/stations/table.h"
+#include "tools/drive/arguments.h"
+#include "tools/drive/built_in_player_errands.h"
+#include "tools/drive/built_in_player_steering.h"
+#include "tools/drive/reports.h"
+#include "tools/drive/run.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+
+namespace Drive
+{
+namespace
+{
+
+using namespace Engine;
+
+/// Seconds of walking without getting anywhere before the player tries something else.
+constexpr double kStuckSeconds = 2.5;
+constexpr std::string_view kLimitPrefix = "limit=";
+
+int Whole(std::string_view text, std::string_view what)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc() || end != text.end() || number < 0)
+        throw std::runtime_error(fmt::format("expected a count for {}, found \"{}\"", what, text));
+    return number;
+}
+
+bool IsShown(const Ref<Object>& object)
+{
+    return object && object->IsActiveInScene();
+}
+
+/// Every build, grade, level and hire of the current stage, summed; each purchase raises it by one.
+int PurchaseCount()
+{
+    GameManager& game = *Singletons::gameManager;
+    int count = 0;
+    for (const Ref<Node>& node : game.Nodes())
+        if (node)
+            count += std::max(node->grade, -1) + 1;
+    for (const Ref<TableCreateArea>& pad : game.TableCreateAreas())
+        if (pad && !pad->createTables.IsEmpty() && pad->createTables[0] && pad->createTables[0]->Owner().IsActiveInScene())
+            ++count;
+    for (const Ref<DoorCreateArea>& pad : game.DoorCreateAreas())
+        count += pad && IsShown(pad->door) ? 1 : 0;
+    for (const Ref<HRUpgradeAreaOpenArea>& pad : game.HRUpgradeAreaOpenAreas())
+        count += pad && IsShown(pad->hrUpgradeArea) ? 1 : 0;
+    for (const Ref<PlayerUpgradeAreaOpenArea>& pad : game.PlayerUpgradeAreaOpenArea())
+        count += pad && IsShown(pad->playerUpgradeArea) ? 1 : 0;
+    for (const Ref<GoodsTableCreateArea>& pad : game.GoodsTableCreateAreas())
+        count += pad && pad->createGoodsTable && pad->createGoodsTable->Owner().IsActiveInScene() ? 1 : 0;
+    return count + game.PlayerMaxCountLevel() + game.PlayerMoveSpeedLevel() + game.PlayerPriceUpLevel() +
+           game.WorkerCount() + game.WorkerMaxCountLevel() + game.WorkerMoveSpeedLevel();
+}
+
+bool IsStageDone()
+{
+    return Singletons::gameManager->StageProgress() >= 1;
+}
+
+int GuideIndex()
+{
+    const GuideManager* guide = Singletons::guideManager.Get();
+    return guide ? guide->GuideIndex() : 0;
+}
+
+bool IsPlayable()
+{
+    const GameManager* game = Singletons::gameManager.Get();
+    return !IsLoading() && game && !game->isLoading && game->PlayerRef();
+}
+
+/// Counts the purchases as they happen, and the longest wait for one.
+class PurchaseWatch
+{
+public:
+    void Start()
+    {
+        _last = PurchaseCount();
+        _lastTime = Time::Real();
+    }
+
+    void Look()
+    {
+        const int now = PurchaseCount();
+        if (now > _last)
+        {
+            _made += now - _last;
+            _longestWait = std::max(_longestWait, Time::Real() - _lastTime);
+            _lastTime = Time::Real();
+        }
+        _last = now;
+    }
+
+    int Made() const { return _made; }
+    double LongestWait() const { return _longestWait; }
+
+private:
+    int _last = 0;
+    int _made = 0;
+    double _lastTime = 0;
+    double _longestWait = 0;
+};
+
+class Pursuit
+{
+public:
+    Pursuit(Run& run, const PlayGoal& goal) : _goal(goal), _steering(run), _errands(goal.watchesAds) {}
+
+    /// Plays until the goal is met, or the limit; true when it was met.
+    bool Play()
+    {
+        const double deadline = Time::Real() + _goal.limitSeconds;
+        bool isStarted = false;
+        while (true)
+        {
+            if (IsPlayable())
+            {
+                if (!isStarted)
+                {
+                    _purchases.Start();
+                    isStarted = true;
+                }
+                _purchases.Look();
+                if (IsMet())
+                    return true;
+            }
+            if (Time::Real() >= deadline)
+                return false;
+            if (!IsPlayable())
+            {
+                _errand.reset();
+                _steering.Stand();
+                continue;
+            }
+            Step();
+        }
+    }
+
+    const PurchaseWatch& Purchases() const { return _purchases; }
+
+private:
+    bool IsMet() const
+    {
+        switch (_goal.kind)
+        {
+        case PlayGoal::Kind::Guide: return GuideIndex() >= _goal.count;
+        case PlayGoal::Kind::Purchases: return _purchases.Made() >= _goal.count;
+        case PlayGoal::Kind::Stage: return IsStageDone();
+        case PlayGoal::Kind::All:
+        {
+            // Only the last cafe done, and every one before it, counts.
+            GameManager& game = *Singletons::gameManager;
+            const auto& records = game.InstanceData();
+            const bool isEachDone = std::ranges::all_of(records, [](const InstanceSaveData& record) {
+                return record.stageProgress >= 1;
+            });
+            return IsStageDone() && game.StageIndex() + 1 >= game.StageDatas().Count() && isEachDone;
+        }
+        }
+        return false;
+    }
+
+    /// One frame of the current errand, choosing one first if there is none.
+    void Step()
+    {
+        if (_errand && GuideIndex() != _errandGuideIndex)
+            _errand.reset();
+        if (!_errand)
+        {
+            _errand = _errands.Choose();
+            _errandGuideIndex = GuideIndex();
+            _standingSince.reset();
+            _steering.Forget();
+        }
+
+        Errand& errand = *_errand;
+        if (!errand.place || !errand.place->IsActiveInScene() || errand.isOver())
+        {
+            _errand.reset();
+            _steering.Stand();
+            return;
+        }
+        if (!_steering.StepTowards(errand.spot))
+        {
+            _standingSince.reset();
+            if (_steering.StuckSeconds() > kStuckSeconds)
+            {
+                _errands.Rest(errand.place);
+                _errand.reset();
+            }
+            return;
+        }
+        if (!_standingSince)
+            _standingSince = Time::Real();
+        if (Time::Real() - *_standingSince > errand.patience)
+        {
+            // Something else first; a place that did nothing for a while is left alone for a bit, and on coming
+            // back the player steps into its trigger anew.
+            if (errand.kind != Errand::Kind::Idle)
+                _errands.Rest(errand.place);
+            _errand.reset();
+        }
+    }
+
+    const PlayGoal& _goal;
+    Steering _steering;
+    Errands _errands;
+    PurchaseWatch _purchases;
+    std::optional<Errand> _errand;
+    int _errandGuideIndex = 0;
+    std::optional<double> _standingSince;
+};
+
+} // namespace
+
+PlayGoal PlayGoal::Read(Arguments& arguments)
+{
+    PlayGoal goal;
+    const std::string_view name = arguments.Word();
+    if (name.starts_with("guide="))
+        goal = {.kind = Kind::Guide, .count = Whole(name.substr(6), "guide")};
+    else if (name.starts_with("purchases="))
+        goal = {.kind = Kind::Purchases, .count = Whole(name.substr(10), "purchases")};
+    else if (name == "stage")
+        goal.kind = Kind::Stage;
+    else if (name == "all")
+        goal.kind = Kind::All;
+    else
+        throw std::runtime_error(
+            fmt::format("expected guide=N, purchases=N, stage or all, found \"{}\"", name));
+
+    while (!arguments.IsEmpty())
+    {
+        const std::string_view word = arguments.Word();
+        if (word == "ads")
+            goal.watchesAds = true;
+        else if (word.starts_with(kLimitPrefix))
+        {
+            Arguments seconds(word.substr(kLimitPrefix.size()));
+            goal.limitSeconds = seconds.Number(0);
+        }
+        else
+            throw std::runtime_error(fmt::format("expected ads or limit=S, found \"{}\"", word));
+    }
+    return goal;
+}
+
+Json Play(Run& run, const PlayGoal& goal)
+{
+    Pursuit player(run, goal);
+    const bool isMet = player.Play();
+
+    Json answer = ReportState();
+    answer["purchases"] = player.Purchases().Made();
+    answer["longestWait"] = std::round(player.Purchases().LongestWait() * 1000) / 1000;
+    if (!isMet)
+    {
+        // The command's answer is ok unless it says otherwise.
+        answer["ok"] = false;
+        answer["error"] = fmt::format("the goal was not met within {} seconds", goal.limitSeconds);
+    }
+    return answer;
+}
+
+} // namespace Drive
