@@ -41,7 +41,9 @@
 #include "game/core/string_manager.h"
 #include "game/core/touch_manager.h"
 #include "game/core/transition_manager.h"
+#include "game/interface/guide_arrow.h"
 #include "game/interface/guide_manager.h"
+#include "game/interface/guide_text.h"
 #include "game/interface/stage_progress_ui.h"
 #include "game/interface/ui_manager.h"
 #include "game/stations/coffee_machine.h"
@@ -74,7 +76,7 @@ void AddGameComponents(Engine::ComponentTypes& types)
               VirtualJoystick, Worker, Customer, CustomerNormal, CustomerVIP, CustomerMovement, Car, CarNormal, CarVIP,
               CarMovement, CustomerSpawner, DriveCarSpawner>();
     // The interface.
-    types.Add<UIManager, StageProgressUI, GuideManager>();
+    types.Add<UIManager, StageProgressUI, GuideManager, GuideArrow, GuideText>();
     // Build and upgrade pads.
     types.Add<CreateArea, UpgradeArea, TableCreateArea, DoorCreateArea, HRUpgradeAreaOpenArea,
               PlayerUpgradeAreaOpenArea, GoodsTableCreateArea, BoostArea, MoneyBoostArea, MoveSpeedItem>();

@@ -1,23 +1,10 @@
 // Placeholder bodies so that every folder links; each is replaced by the pad's own file.
 #include "engine/assets/fields.h"
 #include "game/areas/boost_area.h"
-#include "game/areas/create_area.h"
-#include "game/areas/door_create_area.h"
-#include "game/areas/goods_table_create_area.h"
 #include "game/areas/hr_upgrade_area_open_area.h"
 #include "game/areas/move_speed_item.h"
 #include "game/areas/player_upgrade_area_open_area.h"
-#include "game/areas/table_create_area.h"
 #include "game/areas/upgrade_area.h"
-
-void CreateArea::SetPrice(const CostMap& cost)
-{
-    curCost = cost;
-}
-void CreateArea::Fields(Engine::FieldList& fields)
-{
-    Area::Fields(fields);
-}
 
 void UpgradeArea::SetPrice(const CostMap& cost)
 {
@@ -25,24 +12,6 @@ void UpgradeArea::SetPrice(const CostMap& cost)
 }
 void UpgradeArea::SetSprite(Engine::Asset<Engine::Sprite> /*sprite1*/, Engine::Asset<Engine::Sprite> /*sprite2*/) {}
 void UpgradeArea::Fields(Engine::FieldList& fields)
-{
-    Area::Fields(fields);
-}
-
-void TableCreateArea::SetPrice(const CostMap& cost)
-{
-    curCost = cost;
-}
-void TableCreateArea::Fields(Engine::FieldList& fields)
-{
-    Area::Fields(fields);
-}
-
-void DoorCreateArea::SetPrice(const CostMap& cost)
-{
-    curCost = cost;
-}
-void DoorCreateArea::Fields(Engine::FieldList& fields)
 {
     Area::Fields(fields);
 }
@@ -61,15 +30,6 @@ void PlayerUpgradeAreaOpenArea::SetPrice(const CostMap& cost)
     curCost = cost;
 }
 void PlayerUpgradeAreaOpenArea::Fields(Engine::FieldList& fields)
-{
-    Area::Fields(fields);
-}
-
-void GoodsTableCreateArea::SetPrice(const CostMap& cost)
-{
-    curCost = cost;
-}
-void GoodsTableCreateArea::Fields(Engine::FieldList& fields)
 {
     Area::Fields(fields);
 }

@@ -2,22 +2,20 @@
 
 #include "engine/core/list.h"
 #include "engine/core/ref.h"
-#include "game/areas/analytics_type.h"
-#include "game/core/cost_map.h"
-#include "game/stations/area.h"
+#include "game/areas/dining_create_area.h"
 
 class Table;
 
-/// The build spot of one or more tables.
-class TableCreateArea : public Area
+/// The build spot of one or more customers' tables.
+class TableCreateArea : public DiningCreateArea
 {
 public:
-    void SetPrice(const CostMap& cost);
-
     void Fields(Engine::FieldList& fields) override;
 
-    CostMap curCost;
     /// The first counts for the stage's progress.
     Engine::List<Engine::Ref<Table>> createTables;
-    AnalyticsType analyticsType = AnalyticsType::None;
+
+protected:
+    Engine::Ref<Engine::Object> Target() const override;
+    void SwitchOn(bool recountsProgress) override;
 };

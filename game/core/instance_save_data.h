@@ -4,7 +4,9 @@
 #include "engine/device/wall_clock.h"
 #include "game/core/cost_map.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 /// The saved state of one stage, written as keys "Stage_" + stage index + suffix. Every list follows the order of
 /// `GameManager`'s registry list of its kind: element k belongs to object k.
@@ -63,6 +65,19 @@ public:
     int activeTableCount = 0;
 
 private:
+    /// "Stage_" + the stage index + `suffix`.
+    std::string Key(std::string_view suffix) const;
+    /// Empty when the key is absent.
+    std::optional<std::string> ReadText(std::string_view suffix) const;
+    /// Leaves `value` as it was when the key is absent.
+    void ReadInt(std::string_view suffix, int& value) const;
+    void ReadIntList(std::string_view suffix, Engine::List<int>& list) const;
+    void ReadCostMapList(std::string_view suffix, Engine::List<CostMap>& list) const;
+    void WriteIntList(std::string_view suffix, const Engine::List<int>& list);
+    template <class Kind>
+    void WriteKindList(std::string_view suffix, const Engine::List<Kind>& list);
+    void WriteCostMapList(std::string_view suffix, const Engine::List<CostMap>& list);
+
     /// Scratch for composing list texts, kept so that a save reuses its capacity.
     std::string _sb;
 };

@@ -4,26 +4,56 @@
 #include "game/core/guide_data.h"
 #include "game/core/singleton.h"
 
-/// The tutorial: the caption and the arrow of the current step.
+namespace Engine
+{
+class Camera;
+} // namespace Engine
+
+class Area;
+class GuideArrow;
+
+/// The first stage's tutorial: the index of the current step, which the stage saves, and the showing and hiding of
+/// a step's caption, arrow and objects. Whatever completes a step raises `GameManager::GuideInActiveEvent`, and
+/// `GuideActiveEvent` when the next one is to appear.
 class GuideManager : public Singleton<GuideManager>
 {
 public:
-    /// Listens to the game's two guide events and sets up the arrow.
+    /// Subscribes to the two guide events, takes the main camera and sets up the arrow.
     void Init();
-    void InActiveArrow();
-    /// Shows the current step.
+    /// Shows the current step, unless its pad costs more than the player has.
     void Active();
+    /// Hides the step and moves on to the next.
+    void InActive();
+    void InActiveArrow();
+    /// Shows the first entry of the current stage's finish guide.
+    void FinalActive();
+    /// Whether `target` lies inside the camera's view.
+    static bool IsTargetVisible(const Engine::Camera& camera, const Engine::Transform& target);
+    void PlayArrowUI();
+    void StopArrowUI();
 
-    /// The current step of the current stage; a plain value.
-    int GuideIndex() const { return currentGuideIndex; }
-    void SetGuideIndex(int index) { currentGuideIndex = index; }
     GuideData& Data() const { return *_data; }
     Engine::Ref<GuideData> DataRef() const { return _data; }
+    /// The current step of the current stage; a plain value, saved with the stage.
+    int GuideIndex() const { return currentGuideIndex; }
+    void SetGuideIndex(int index) { currentGuideIndex = index; }
+    Engine::Ref<Engine::Object> ArrowTransform() const;
 
     void Fields(Engine::FieldList& fields) override;
 
     int currentGuideIndex = 0;
 
 protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    /// The bills still to pay on the step's pad; none when it has no pad.
+    static int CheckAreaCost(const Guide& step);
+    void Show(const Guide& step);
+
+    Engine::Ref<Engine::Camera> _cam;
     Engine::Ref<GuideData> _data;
+    Engine::Ref<GuideArrow> _guideArrow;
 };

@@ -6,39 +6,87 @@
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "engine/sprites/sprite.h"
+#include "engine/tween/ease.h"
 #include "game/core/cost_map.h"
 #include "game/core/singleton.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace Engine
 {
+class CanvasGroup;
 class CanvasImage;
 class Label;
 } // namespace Engine
 
+class GuideText;
+class Player;
 class StageProgressUI;
 
-/// The HUD and every popup.
+/// The HUD and every popup: the money counter, the price texts of the pads, the tutorial's caption and screen-edge
+/// arrow, the progress bar's stars, and the world map. Its concerns are split over files named `ui_manager_*.cpp`.
 class UIManager : public Singleton<UIManager>
 {
 public:
+    static constexpr float kPopupSeconds = 0.2f;
+    /// The stars spread this far round their start before they fly to the bar, in canvas units.
+    static constexpr float kStarSpread = 120;
+    static constexpr float kStarPopSeconds = 0.5f;
+
+    UIManager();
+
+    // Money counter and prices (ui_manager.cpp).
     /// Refreshes the money counter from the wallet.
     void ItemCount();
-    void InActiveGuide();
-    void SetChrismasSkinButton();
-    void OfflineRewardUIOpen(int reward);
-    /// Flies `count` stars from `position` to the progress bar, which fills from `currentProgress` meanwhile.
-    void PlayStartEffect(float currentProgress, int count, Engine::Vec3 position);
-    /// The price text of a pad, one line per kind.
+    /// The money counter's font size for an amount.
+    int ChangeSize(int value) const;
+    /// The price text of a pad's remaining cost, one line per kind, written into `text`.
     void GetCreateCostText(std::string& text, const CostMap& cost);
     void GetUpgradeCostText(std::string& text, const CostMap& cost);
+    /// Popups opened through `OpenPopup` and not yet closed; the touch joystick waits while there are any.
+    int OpenPopupCount() const { return _openPopupCount; }
+    void OpenPopup(Engine::CanvasGroup& canvasGroup, Engine::Transform& trans);
+    void ClosePopup(Engine::CanvasGroup& canvasGroup, Engine::Transform& trans);
+    void OnClickSettingButton();
+
+    // Tutorial (ui_manager_guide.cpp).
+    void ActiveArrow(bool isActive);
+    void ActiveGuide(std::string_view id);
+    void InActiveGuide();
+    /// Turns the screen-edge arrow from the player towards the 3D arrow.
+    void LookArrow();
+
+    // Progress bar (ui_manager_progress.cpp).
+    /// Flies `count` stars from `position` to the progress bar, which fills from `currentProgress` meanwhile.
+    void PlayStartEffect(float currentProgress, int count, Engine::Vec3 position);
+
+    // Later screens.
+    void SetChrismasSkinButton();
+    void OfflineRewardUIOpen(int reward);
 
     void Fields(Engine::FieldList& fields) override;
 
+    Engine::Ref<Engine::Label> itemCountText;
     /// Blocks touches while a rewarded ad is asked for.
     Engine::Ref<Engine::Object> adScreenGuard;
+    /// Shown only in development builds.
+    Engine::Ref<Engine::Object> cheatKey;
     Engine::Ref<StageProgressUI> progressUI;
+    /// Per stage: the stars' colour and the bar's.
+    Engine::List<Engine::Color> stageColors;
+    Engine::List<Engine::Color> stageGaugeColors;
+    float startScaleTime = 1;
+    Engine::Ease startScaleEaseType = Engine::Ease::InQuart;
+    float startMoveTime = 0.8f;
+    Engine::Ease startMoveEaseType = Engine::Ease::OutQuad;
+    /// The upgrade panels' level dots: not bought, bought.
+    std::array<Engine::Color, 2> pointColor;
+    /// Between a duration and its unit.
+    std::string size16 = "<size=16>";
+    /// The price form of amounts from 1,000 on: one or two decimals.
+    std::string textDigit = "{0:0.0#}";
 
     // The world map and the stage list, one entry per stage.
     Engine::Ref<Engine::Object> worldMap;
@@ -67,4 +115,23 @@ public:
     Engine::Color stageListCupBGLockColor;
     Engine::List<Engine::Ref<Engine::Label>> stageProgressGaugeTexts;
     Engine::List<Engine::Ref<Engine::Label>> stageListNameText;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Update() override;
+
+    /// The one text buffer of the interface; it keeps its room between texts.
+    std::string _sb;
+    /// Lines written by the running price text.
+    int _itemCount = 0;
+    int _openPopupCount = 0;
+    Engine::Ref<Engine::Object> _arrowTransform;
+    Engine::Ref<GuideText> _guideText;
+    Engine::Ref<Engine::Object> _settingButton;
+    Engine::Ref<Engine::Object> _settingView;
+    Engine::Ref<Player> _player;
 };

@@ -1,0 +1,313 @@
+#include "game/areas/create_area.h"
+
+#include "engine/animation/animator.h"
+#include "engine/assets/fields.h"
+#include "engine/tween/tweens.h"
+#include "game/areas/upgrade_area.h"
+#include "game/core/analytics_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/helper.h"
+#include "game/core/object_pool_manager.h"
+#include "game/core/singletons.h"
+#include "game/core/sound_manager.h"
+#include "game/core/stage.h"
+#include "game/interface/guide_manager.h"
+#include "game/interface/guide_step.h"
+#include "game/stations/coffee_machine.h"
+#include "game/stations/counter.h"
+#include "game/stations/drive_car_counter.h"
+#include "game/stations/node.h"
+#include "game/stations/package_table.h"
+
+#include <array>
+#include <optional>
+
+using namespace Engine;
+
+namespace
+{
+
+/// What changes with the kind of station: its tutorial steps and its funnel event.
+struct Kind
+{
+    RoutineName payRoutine;
+    /// The step that the last paid unit ends.
+    GuideStep leavingStep{};
+    /// The step shown once the station stands, if any.
+    std::optional<GuideStep> enteringStep;
+    void (AnalyticsManager::*funnel)() = nullptr;
+};
+
+/// In the order of the node kinds: coffee machine, package table, counter, drive-through counter.
+constexpr std::array<Kind, 4> kKinds{{
+    {"CreateCoffeeMachine", GuideStep::CreateCoffeeMachine, GuideStep::CreateCounter,
+     &AnalyticsManager::CreateCoffeeMachine},
+    {"CreatePackageTable", GuideStep::CreatePackageTable, GuideStep::PickUpCoffeeForPackages,
+     &AnalyticsManager::CreatePackageTable},
+    {"CreateCounter", GuideStep::CreateCounter, std::nullopt, &AnalyticsManager::CreateCounter},
+    {"CreateDriveCarCounter", GuideStep::CreateDriveThru, GuideStep::CreatePackageTable,
+     &AnalyticsManager::CreateDriveThru},
+}};
+
+const Kind& KindAt(int kind)
+{
+    return kKinds[static_cast<size_t>(kind)];
+}
+
+const List<CostItem> kNoPrice;
+
+} // namespace
+
+void CreateArea::Fields(FieldList& fields)
+{
+    PayArea::Fields(fields);
+    fields("_node", _node);
+    fields("slideMaxValue", slideMaxValue);
+    fields("isHorizontalType", isHorizontalType);
+    fields("isHorizontalTypeTemp", isHorizontalTypeTemp);
+    fields("isCreated", isCreated);
+    fields("createGrade", createGrade);
+}
+
+Node* CreateArea::TypedNode() const
+{
+    if (_coffeeMachineNode)
+        return _coffeeMachineNode.Get();
+    if (_packageTableNode)
+        return _packageTableNode.Get();
+    if (_counterNode)
+        return _counterNode.Get();
+    return _driveCarCounterNode.Get();
+}
+
+const StationData* CreateArea::Data() const
+{
+    if (_coffeeMachineNode)
+        return _coffeeMachineNode->coffeeMachineData.Get();
+    if (_packageTableNode)
+        return _packageTableNode->packageTableData.Get();
+    if (_counterNode)
+        return _counterNode->counterData.Get();
+    if (_driveCarCounterNode)
+        return _driveCarCounterNode->driveCarCounterData.Get();
+    return nullptr;
+}
+
+void CreateArea::SetStationLevel(int level) const
+{
+    if (_coffeeMachineNode && _coffeeMachineNode->coffeeMachine)
+        _coffeeMachineNode->coffeeMachine->SetLevel(level);
+    else if (_packageTableNode && _packageTableNode->packageTable)
+        _packageTableNode->packageTable->SetLevel(level);
+    else if (_counterNode && _counterNode->counter)
+        _counterNode->counter->SetLevel(level);
+    else if (_driveCarCounterNode && _driveCarCounterNode->driveCarCounter)
+        _driveCarCounterNode->driveCarCounter->SetLevel(level);
+}
+
+const List<CostItem>& CreateArea::PriceEntries() const
+{
+    const StationData* data = Data();
+    return data ? data->cost[0].cost : kNoPrice;
+}
+
+bool CreateArea::IsTargetOpen() const
+{
+    const Node* node = TypedNode();
+    return node && !node->isCreated;
+}
+
+bool CreateArea::IsTargetStanding() const
+{
+    return _node && _node->isCreated;
+}
+
+RoutineName CreateArea::PayRoutineName() const
+{
+    return KindAt(_kind).payRoutine;
+}
+
+void CreateArea::Awake()
+{
+    PayArea::Awake();
+    if (_node)
+    {
+        Node& node = *_node;
+        _coffeeMachineNode = dynamic_cast<CoffeeMachineNode*>(&node);
+        _packageTableNode = dynamic_cast<PackageTableNode*>(&node);
+        _counterNode = dynamic_cast<CounterNode*>(&node);
+        _driveCarCounterNode = dynamic_cast<DriveCarCounterNode*>(&node);
+        _kind = _coffeeMachineNode ? 0 : _packageTableNode ? 1 : _counterNode ? 2 : 3;
+    }
+    LayOutGauge();
+
+    if (Node* node = TypedNode())
+    {
+        if (!isCreated)
+        {
+            curCost.Clear();
+            for (const CostItem& entry : PriceEntries())
+                curCost.Set(entry.itemType, entry.itemCount);
+            WritePriceText();
+        }
+        else
+        {
+            node->grade = BuildGrade();
+            // The station reads its tuning by its level, which must match the grade it stands at.
+            SetStationLevel(node->grade);
+            ShowGradeObject(node->grade, false);
+            node->isCreated = true;
+            if (node->createObject)
+                node->createObject->SetActive(true);
+        }
+    }
+
+    Tweens::Kill(*slide);
+    Vec3 scale = slide->LocalScale();
+    scale.y = 0;
+    slide->SetLocalScale(scale);
+}
+
+void CreateArea::LayOutGauge()
+{
+    Object& gauge = *slide;
+    const bool isShortGauge = gauge.LocalScale().x == kShortGaugeMax;
+    const bool isZeroRotation = Singletons::gameManager->CurStageData().isZeroRotation;
+    const bool isNodeTurned = _node && _node->Transform().LocalEuler().y != 0;
+
+    Vec3 position{0, -0.5f, 0};
+    bool isTurned = false;
+    slideMaxValue = kShortGaugeMax;
+    if (isZeroRotation)
+    {
+        if (!isShortGauge && !isHorizontalType)
+        {
+            position = {0, -1.3f, 0};
+            slideMaxValue = kLongGaugeMax;
+        }
+    }
+    else if (isShortGauge)
+    {
+        if (!isNodeTurned)
+        {
+            position = {-0.5f, 0, 0};
+            isTurned = true;
+        }
+    }
+    else if (!isHorizontalType)
+    {
+        position = {0, -1.3f, 0};
+        slideMaxValue = kLongGaugeMax;
+    }
+    else if (isHorizontalTypeTemp)
+    {
+        position = {-0.5f, 0, 0};
+        isTurned = true;
+    }
+    else
+    {
+        position = {-1.3f, 0, 0};
+        isTurned = true;
+        slideMaxValue = kLongGaugeMax;
+    }
+    gauge.SetLocalPosition(position);
+    gauge.SetLocalEuler(isTurned ? Vec3(0, 0, -90) : Vec3(0));
+}
+
+void CreateArea::ShowGradeObject(int grade, bool hidesOthers) const
+{
+    const List<Ref<Object>>& models = _node->gradeObjects;
+    if (models.IsEmpty())
+        return;
+    if (hidesOthers)
+        for (const Ref<Object>& model : models)
+            if (model)
+                model->SetActive(false);
+    if (const Ref<Object>& shown = models[std::clamp(grade, 0, models.Count() - 1)])
+        shown->SetActive(true);
+}
+
+void CreateArea::ApplyUpgradeAreaRule() const
+{
+    const Node& node = *_node;
+    const StationData* data = Data();
+    if (!data || !node.upgradeArea || node.grade + 1 >= data->cost.Count())
+        return;
+    if (node.upgradeAreaActiveProgressIndex >= Singletons::gameManager->ProgressIndex() ||
+        Singletons::guideManager->GuideIndex() < node.upgradeAreaActiveGuideIndex)
+        return;
+    UpgradeArea& pad = *node.upgradeArea;
+    if (data->UpgradeSprite().HasIndex(node.grade))
+    {
+        const UpgradeSprite& icons = data->UpgradeSprite()[node.grade];
+        pad.SetSprite(icons.upgrade0, icons.upgrade1);
+    }
+    pad.Owner().SetActive(true);
+}
+
+void CreateArea::FinishingStep()
+{
+    Node& node = *TypedNode();
+    node.grade = BuildGrade();
+    SetStationLevel(node.grade);
+    const Kind& kind = KindAt(_kind);
+    if (IsGuideAt(kind.leavingStep))
+    {
+        Singletons::gameManager->GuideInActiveEvent.Raise();
+        (Singletons::analyticsManager.Get()->*kind.funnel)();
+    }
+}
+
+void CreateArea::CompletionStep(LastUnit /*last*/)
+{
+    GameManager& game = *Singletons::gameManager;
+    const Kind& kind = KindAt(_kind);
+    if (kind.enteringStep && IsGuideAt(*kind.enteringStep))
+        game.GuideActiveEvent.Raise();
+
+    HoldCamera();
+    Singletons::soundManager->PlayFX(SoundId::BuildComplete);
+    Node& node = *TypedNode();
+    ShowGradeObject(node.grade, false);
+    if (_coffeeMachineNode && _coffeeMachineNode->coffeeMachine)
+        _coffeeMachineNode->coffeeMachine->firstCreate = true;
+    node.isCreated = true;
+    if (node.createObject)
+        node.createObject->SetActive(true);
+    game.StageProgressCheck(Transform().Position(), true);
+    if (_appearAnimator)
+        Helper::CreateAnimation(*_appearAnimator, true);
+    const Vec3 nodePosition = node.Transform().Position();
+    Singletons::objectPoolManager->PopFromPool(ParticleType::BuildEffect, nodePosition);
+    VisitWithCamera(nodePosition, [this] { ApplyUpgradeAreaRule(); });
+    Owner().SetActive(false);
+}
+
+void CreateArea::SetPrice(const CostMap& cost)
+{
+    curCost = cost;
+    WritePriceText();
+    Node* node = TypedNode();
+    if (!node)
+        return;
+    ShowPaidShare();
+    if (RemainingOf(curCost) != 0)
+        return;
+
+    ReleaseClaim();
+    Owner().SetActive(false);
+    if (node->grade < 0)
+    {
+        node->grade = 0;
+        SetStationLevel(0);
+        ShowGradeObject(0, true);
+    }
+    if (node->createObject && !node->createObject->IsActive())
+    {
+        node->createObject->SetActive(true);
+        ShowGradeObject(node->grade, true);
+    }
+    ApplyUpgradeAreaRule();
+    if (_appearAnimator)
+        Helper::CreateAnimation(*_appearAnimator, false);
+}

@@ -1,0 +1,194 @@
+#include "game/interface/guide_manager.h"
+
+#include "engine/assets/fields.h"
+#include "engine/core/log.h"
+#include "engine/graphics/camera.h"
+#include "game/areas/create_area.h"
+#include "game/areas/hr_upgrade_area_open_area.h"
+#include "game/areas/player_upgrade_area_open_area.h"
+#include "game/areas/table_create_area.h"
+#include "game/areas/upgrade_area.h"
+#include "game/core/game_manager.h"
+#include "game/core/guide_data.h"
+#include "game/core/singletons.h"
+#include "game/interface/guide_arrow.h"
+#include "game/interface/guide_step.h"
+#include "game/interface/ui_manager.h"
+
+#include <exception>
+
+using namespace Engine;
+
+void GuideManager::Fields(FieldList& fields)
+{
+    fields("_data", _data);
+    fields("_guideArrow", _guideArrow);
+}
+
+void GuideManager::Awake()
+{
+    Singletons::guideManager = this;
+}
+
+void GuideManager::Init()
+{
+    GameManager& game = *Singletons::gameManager;
+    game.GuideActiveEvent.Subscribe(*this, [this] { Active(); });
+    game.GuideInActiveEvent.Subscribe(*this, [this] { InActive(); });
+    _cam = Camera::Main();
+    if (_guideArrow)
+        _guideArrow->Init();
+}
+
+void GuideManager::OnDestroy()
+{
+    if (_guideArrow)
+        _guideArrow->UnInit();
+    if (Ref<GameManager> game = Singletons::gameManager)
+    {
+        game->GuideActiveEvent.Unsubscribe(*this);
+        game->GuideInActiveEvent.Unsubscribe(*this);
+    }
+}
+
+Ref<Object> GuideManager::ArrowTransform() const
+{
+    return _guideArrow ? _guideArrow->GetModelTransform() : nullptr;
+}
+
+int GuideManager::CheckAreaCost(const Guide& step)
+{
+    Area* area = step.checkArea.Get();
+    if (!area)
+        return 0;
+    const CostMap* cost = nullptr;
+    if (auto* create = dynamic_cast<CreateArea*>(area))
+        cost = &create->curCost;
+    else if (auto* upgrade = dynamic_cast<UpgradeArea*>(area))
+        cost = &upgrade->upgradeCost;
+    else if (auto* table = dynamic_cast<TableCreateArea*>(area))
+        cost = &table->curCost;
+    else if (auto* office = dynamic_cast<HRUpgradeAreaOpenArea*>(area))
+        cost = &office->curCost;
+    else if (auto* playerOffice = dynamic_cast<PlayerUpgradeAreaOpenArea*>(area))
+        cost = &playerOffice->curCost;
+    if (!cost)
+        return 0;
+    const int* money = cost->Find(ItemType::Money);
+    if (!money)
+        throw std::invalid_argument("[GuideManager.Active] the step's pad asks no money: " + area->Owner().Path());
+    return *money;
+}
+
+void GuideManager::Active()
+{
+    // A scene without guide data has no tutorial.
+    if (!_data)
+        return;
+    GameManager& game = *Singletons::gameManager;
+    const auto& stages = _data->StageGuide();
+    const int stage = game.StageIndex();
+    if (!stages.HasIndex(stage) || !stages[stage].guide.HasIndex(currentGuideIndex))
+        return;
+    const Guide& step = stages[stage].guide[currentGuideIndex];
+    // Bills against currency units, as the shipped game compares them.
+    if (CheckAreaCost(step) > game.Money())
+        return;
+    Show(step);
+}
+
+void GuideManager::Show(const Guide& step)
+{
+    // A broken piece of a step is logged and left out; the rest is shown and the step stays where it is.
+    const auto piece = [this](std::string_view what, auto&& show) {
+        try
+        {
+            show();
+        }
+        catch (const std::exception& failure)
+        {
+            Log::Error("[GuideManager.Active] step {}: {} failed: {}", currentGuideIndex, what, failure.what());
+        }
+    };
+
+    if (step.transform)
+    {
+        piece("caption", [&] { Singletons::uiManager->ActiveGuide(step.textID); });
+        piece("arrow", [&] {
+            _guideArrow->Active(step.modelOffsetPosition);
+            _guideArrow->Owner().SetPosition(step.transform->Position());
+        });
+    }
+    else
+    {
+        piece("arrow", [&] { _guideArrow->InActive(); });
+    }
+
+    for (int i = 0; i < step.createObject.Count(); ++i)
+    {
+        const Ref<Object>& shown = step.createObject[i];
+        if (!shown)
+            continue;
+        piece("shown object", [&] { shown->SetActive(true); });
+        if (i == 0)
+            piece("camera move", [&] { Singletons::gameManager->StartCameraMove(shown); });
+    }
+    for (const Ref<Object>& hidden : step.disableObject)
+        if (hidden)
+            piece("hidden object", [&] { hidden->SetActive(false); });
+}
+
+void GuideManager::InActive()
+{
+    if (const Ref<UIManager> ui = Singletons::uiManager)
+        ui->InActiveGuide();
+    InActiveArrow();
+    ++currentGuideIndex;
+}
+
+void GuideManager::InActiveArrow()
+{
+    if (_guideArrow)
+        _guideArrow->InActive();
+}
+
+void GuideManager::FinalActive()
+{
+    GameManager& game = *Singletons::gameManager;
+    const Guide& step = _data->StageFinalGuide()[game.StageIndex()].guide[0];
+    Singletons::uiManager->ActiveGuide(step.textID);
+    _guideArrow->Active(step.modelOffsetPosition);
+    _guideArrow->Owner().SetPosition(step.transform->Position());
+}
+
+bool GuideManager::IsTargetVisible(const Camera& camera, const Engine::Transform& target)
+{
+    return camera.Sees(target.Position());
+}
+
+void GuideManager::Update()
+{
+    if (!_guideArrow || !_cam)
+        return;
+    const Ref<Object> model = _guideArrow->GetModelTransform();
+    if (!_guideArrow->Owner().IsActiveInScene() || !model || IsTargetVisible(*_cam, *model))
+        StopArrowUI();
+    else
+        PlayArrowUI();
+}
+
+void GuideManager::PlayArrowUI()
+{
+    Singletons::uiManager->ActiveArrow(true);
+}
+
+void GuideManager::StopArrowUI()
+{
+    Singletons::uiManager->ActiveArrow(false);
+}
+
+bool IsGuideAt(GuideStep step)
+{
+    return Singletons::gameManager->StageIndex() == 0 &&
+           Singletons::guideManager->GuideIndex() == static_cast<int>(step);
+}
