@@ -191,6 +191,10 @@ private:
             _errandGuideIndex = GuideIndex();
             _standingSince.reset();
             _steering.Forget();
+            // The game logs only its errors; what the player is about goes beside them, to follow a stall.
+            if (_errand->kind != Errand::Kind::Idle)
+                fmt::print(stderr, "play: {:.2f} s, guide step {}: {} at {}\n", Time::Real(), GuideIndex(),
+                           NameOf(_errand->kind), _errand->place ? _errand->place->Path() : std::string());
         }
 
         Errand& errand = *_errand;

@@ -116,8 +116,11 @@ bool Steering::StepTowards(Vec3 goal)
     if (_way.empty() || FlatDistance(goal, _wayGoal) > kGoalMoved || now - _wayTime > kReplanSeconds)
     {
         _way = Navigation::FindPath(*position, goal);
+        // The way starts where the player stands.
+        if (!_way.empty())
+            _way.erase(_way.begin());
         if (_way.empty())
-            _way = {*position, goal};
+            _way = {goal};
         _wayGoal = goal;
         _wayTime = now;
     }
@@ -128,12 +131,9 @@ bool Steering::StepTowards(Vec3 goal)
         return true;
     }
 
-    const auto next = std::ranges::find_if(_way, [&](Vec3 point) { return FlatDistance(point, *position) > kPassed; });
-    if (next == _way.end())
-    {
-        Stand();
-        return true;
-    }
+    while (_way.size() > 1 && FlatDistance(_way.front(), *position) < kPassed)
+        _way.erase(_way.begin());
+    const auto next = _way.begin();
     Vec3 direction = *next - *position;
     direction.y = 0;
     direction = glm::normalize(direction);
