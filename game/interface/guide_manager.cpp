@@ -59,7 +59,8 @@ Ref<Object> GuideManager::ArrowTransform() const
 int GuideManager::CheckAreaCost(const Guide& step)
 {
     Area* area = step.checkArea.Get();
-    if (!area)
+    // A pad that the build step has not shown yet takes its price when it wakes: until then it asks nothing.
+    if (!area || !area->Owner().IsActiveInScene())
         return 0;
     const CostMap* cost = nullptr;
     if (auto* create = dynamic_cast<CreateArea*>(area))

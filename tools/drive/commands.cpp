@@ -4,6 +4,7 @@
 #include "tools/drive/built_in_player.h"
 #include "tools/drive/reports.h"
 #include "tools/drive/run.h"
+#include "tools/drive/walker.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -33,6 +34,13 @@ void Tap(Run& run, Arguments& arguments)
     run.Release();
 }
 
+void Walk(Run& run, Arguments& arguments)
+{
+    const auto x = static_cast<float>(arguments.Number());
+    const auto z = static_cast<float>(arguments.Number());
+    Walker(run).WalkTo(x, z);
+}
+
 Json Shot(Run& run, Arguments& arguments)
 {
     const Engine::DrawStats stats = run.Shoot(arguments.Rest());
@@ -47,6 +55,7 @@ const Command kCommands[] = {
     {"move",    "X Y",      [](Run& run, Arguments& given) { run.Move(given.Point()); }},
     {"release", "",         [](Run& run, Arguments&) { run.Release(); }},
     {"tap",     "X Y",      Tap},
+    {"walk",    "X Z",      Walk},
     {"focus",   "on|off",   [](Run& run, Arguments& given) { run.SetFocus(given.Switch()); }},
     {"away",    "MINUTES",  [](Run& run, Arguments& given) { run.MoveWallClock(60 * given.Number()); }},
     {"draw",    "on|off",   [](Run& run, Arguments& given) { run.SetDrawing(given.Switch()); }},

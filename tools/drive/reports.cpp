@@ -11,6 +11,11 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
 #include "framework/core/loader.h"
+#include "game/characters/player.h"
+#include "game/core/game_manager.h"
+#include "game/core/singletons.h"
+#include "game/interface/guide_manager.h"
+#include "game/stations/item.h"
 #include "platform/system/machine.h"
 #include "tools/drive/prefs_json.h"
 #include "tools/drive/run.h"
@@ -52,14 +57,34 @@ Json AsJson(const Timings& timings)
 }
 
 /// FNV-1a over the exact bits, so that the least difference between two runs shows.
-std::string HashOfPoses()
+void HashBytes(uint64_t& hash, std::span<const uint8_t> bytes)
+{
+    for (const uint8_t byte : bytes)
+        hash = (hash ^ byte) * 0x100000001B3;
+}
+
+/// Over the poses of the active objects and the wallet.
+std::string HashOfGame(const GameManager* game)
 {
     uint64_t hash = 0xCBF29CE484222325;
     Scene::ForEachObject(Include::ActiveOnly, [&](const Object& object) {
-        for (const uint8_t byte : std::bit_cast<std::array<uint8_t, sizeof(Mat4)>>(object.WorldMatrix()))
-            hash = (hash ^ byte) * 0x100000001B3;
+        HashBytes(hash, std::bit_cast<std::array<uint8_t, sizeof(Mat4)>>(object.WorldMatrix()));
     });
+    const int money = game ? game->Money() : 0;
+    HashBytes(hash, std::bit_cast<std::array<uint8_t, sizeof(int)>>(money));
     return fmt::format("{:016x}", hash);
+}
+
+/// The kinds the player carries, from the bottom of the stack up.
+Json Carried(GameManager& game)
+{
+    Json kinds = Json::array();
+    if (!game.PlayerRef())
+        return kinds;
+    for (const Ref<Item>& item : game.Player().GetItems())
+        if (item)
+            kinds.push_back(std::string(EnumName(item->Kind())));
+    return kinds;
 }
 
 } // namespace
@@ -71,10 +96,21 @@ bool IsLoading()
 
 Json ReportState()
 {
-    return {{"time", Rounded(Time::Real())},
-            {"loading", IsLoading()},
-            {"errors", Log::ErrorCount()},
-            {"hash", HashOfPoses()}};
+    GameManager* game = Singletons::gameManager.Get();
+    const GuideManager* guide = Singletons::guideManager.Get();
+    Json state{{"time", Rounded(Time::Real())},
+               {"loading", IsLoading()},
+               {"stage", game ? game->StageIndex() : 0},
+               {"money", game ? game->Money() : 0},
+               {"progress", game ? Rounded(game->StageProgress()) : 0.0},
+               {"progressIndex", game ? game->ProgressIndex() : 0},
+               {"guideIndex", guide ? guide->GuideIndex() : 0},
+               {"player", game && game->PlayerRef() ? AsJson(game->PlayerRef()->Owner().Position()) : Json(nullptr)},
+               {"carried", game ? Carried(*game) : Json::array()},
+               {"workers", game ? game->WorkerCount() : 0},
+               {"errors", Log::ErrorCount()}};
+    state["hash"] = HashOfGame(game);
+    return state;
 }
 
 Json ReportObjects(std::string_view componentType)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/math/vector.h"
+
+namespace Drive
+{
+
+class Run;
+
+/// Steers the player with the on-screen stick, as a person would, along the way that the navigation finds to a point
+/// on the floor, and lets go there. The built-in player walks with it too.
+class Walker
+{
+public:
+    /// Metres from the goal that count as there.
+    static constexpr float kArrivalMetres = 0.15f;
+    /// Seconds of game time a walk may take before it counts as lost.
+    static constexpr float kLongestWalkSeconds = 90;
+    /// Seconds without a step of progress, the camera being free, after which the player counts as stuck.
+    static constexpr float kStuckSeconds = 4;
+
+    explicit Walker(Run& run) : _run(run) {}
+
+    /// Walks to (x, z) and lets go; throws if the player does not get there.
+    void WalkTo(float x, float z);
+
+private:
+    /// The finger's offset from where it went down, in screen pixels, for a push towards `towards` on the floor.
+    Engine::Vec2 FingerOffset(Engine::Vec3 towards, float push) const;
+
+    Run& _run;
+};
+
+/// The player's position on the floor; throws while there is no player.
+Engine::Vec3 PlayerPosition();
+
+} // namespace Drive
