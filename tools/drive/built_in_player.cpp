@@ -34,6 +34,7 @@ using namespace Engine;
 /// Seconds of walking without getting anywhere before the player tries something else.
 constexpr double kStuckSeconds = 2.5;
 constexpr std::string_view kLimitPrefix = "limit=";
+constexpr double kClockSlack = 1e-6;
 
 int Whole(std::string_view text, std::string_view what)
 {
@@ -144,7 +145,8 @@ public:
                 if (IsMet())
                     return true;
             }
-            if (Time::Real() >= deadline)
+            // Frames are not an exact fraction of a second: the last one may land a hair short.
+            if (Time::Real() >= deadline - kClockSlack)
                 return false;
             if (!IsPlayable())
             {

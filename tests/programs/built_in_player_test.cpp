@@ -1,0 +1,104 @@
+#include "tests/programs/driver.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+using nlohmann::json;
+
+namespace
+{
+
+/// The guide's step at which the first cafe hires its cashier: by then it has sold, and cleaned a table.
+constexpr int kCashierStep = 13;
+/// Seconds of game time in which a player gets there with time to spare.
+constexpr const char* kPlayToCashier = "play guide=13 limit=900";
+/// The longest a sensible player waits for its next purchase.
+constexpr double kLongestWait = 180;
+
+class BuiltInPlayerTest : public testing::Test
+{
+protected:
+    std::filesystem::path Data(const std::string& name = "data") const { return folder.Path() / name; }
+
+    TempFolder folder;
+};
+
+void ExpectCleanRun(const json& answer, const std::string& what)
+{
+    EXPECT_EQ(answer["ok"], true) << what << ": " << answer;
+    EXPECT_EQ(answer["errors"], 0) << what;
+    EXPECT_LE(answer.value("longestWait", 0.0), kLongestWait) << what;
+}
+
+TEST_F(BuiltInPlayerTest, ReadsItsGoalAndAnswersAtOnceWhenItIsMet)
+{
+    Driver game(Data());
+    const json ready = game.Do("ready");
+    for (const char* command : {"play", "play dance", "play guide=x", "play guide=-1", "play purchases=2.5",
+                                "play stage limit=-1", "play stage sometimes", "play guide=1 ads limit=5 more"})
+        EXPECT_THAT(game.Ask(command).value("error", ""), testing::Not(testing::IsEmpty())) << command;
+
+    for (const char* met : {"play guide=0", "play purchases=0 ads", "play guide=0 limit=0"})
+    {
+        const json answer = game.Do(met);
+        EXPECT_EQ(answer["time"], ready["time"]) << met;
+        EXPECT_EQ(answer["purchases"], 0) << met;
+    }
+
+    // At its limit the answer is not ok, and still tells where the game stands.
+    const json stopped = game.Ask("play stage limit=1");
+    EXPECT_EQ(stopped["ok"], false);
+    EXPECT_THAT(stopped.value("error", ""), testing::HasSubstr("not met"));
+    EXPECT_NEAR(stopped["time"].get<double>(), ready["time"].get<double>() + 1, 0.02);
+    EXPECT_TRUE(stopped.contains("hash") && stopped.contains("longestWait"));
+}
+
+TEST_F(BuiltInPlayerTest, GetsTheFirstCafeToItsCashierOnAnySeedAndFrameRate)
+{
+    struct Case
+    {
+        const char* seed;
+        const char* fps;
+    };
+    for (const Case& each : {Case{"1", "60"}, Case{"2", "24"}, Case{"3", "144"}})
+    {
+        const std::string what = std::string("seed ") + each.seed + " at " + each.fps + " fps";
+        Driver game(Data(what), {"--seed", each.seed, "--fps", each.fps});
+        game.Do("ready");
+        const json answer = game.Ask(kPlayToCashier);
+        ExpectCleanRun(answer, what);
+        EXPECT_GE(answer.value("guideIndex", 0), kCashierStep) << what;
+        EXPECT_GE(answer.value("purchases", 0), 4) << what;
+    }
+}
+
+TEST_F(BuiltInPlayerTest, PlaysTheSameGameTwiceOnOneSeed)
+{
+    std::string hashes[2];
+    for (std::string& hash : hashes)
+    {
+        Driver game(Data(&hash == hashes ? "first" : "second"), {"--seed", "7", "--fps", "60"});
+        game.Do("ready");
+        hash = game.Ask(kPlayToCashier).value("hash", "");
+    }
+    EXPECT_FALSE(hashes[0].empty());
+    EXPECT_EQ(hashes[0], hashes[1]);
+}
+
+TEST_F(BuiltInPlayerTest, CarriesOnFromTheSavedGameAfterEachStep)
+{
+    for (int step = 1; step <= kCashierStep; ++step)
+    {
+        const std::string what = "step " + std::to_string(step);
+        Driver game(Data(), {"--seed", "4"});
+        game.Do("ready");
+        ExpectCleanRun(game.Ask("play guide=" + std::to_string(step) + " limit=600"), what);
+        game.Do("quit");
+        ASSERT_EQ(game.Wait(), 0) << what;
+    }
+    Driver again(Data(), {"--seed", "4"});
+    EXPECT_GE(again.Do("ready").value("guideIndex", 0), kCashierStep);
+}
+
+} // namespace
