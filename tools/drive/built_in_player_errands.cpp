@@ -355,15 +355,18 @@ std::optional<Errand> Errands::Sell(bool waitsForCustomers)
         if (each.HasClerk() || IsResting(each.Owner()))
             return false;
         if (waitsForCustomers)
-            return true;
+            return !each.GetCoffeeList().IsEmpty();
         return !each.customerList.IsEmpty() && !each.GetCoffeeList().IsEmpty();
     });
     if (!counter)
         return std::nullopt;
     const Ref<Counter> held = counter;
     const int step = GuideIndex();
+    // A counter that has run out sells nothing, however long the player waits at it.
     if (waitsForCustomers)
-        return At(Errand::Kind::Sell, counter->Owner(), kGuidedSellPatience, [step] { return GuideIndex() != step; });
+        return At(Errand::Kind::Sell, counter->Owner(), kGuidedSellPatience, [step, held] {
+            return !held || GuideIndex() != step || held->GetCoffeeList().IsEmpty();
+        });
     return At(Errand::Kind::Sell, counter->Owner(), kSellPatience, [held] {
         return !held || held->customerList.IsEmpty() || held->GetCoffeeList().IsEmpty();
     });
