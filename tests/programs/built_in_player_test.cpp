@@ -29,6 +29,11 @@ void ExpectCleanRun(const json& answer, const std::string& what)
     EXPECT_EQ(answer["ok"], true) << what << ": " << answer;
     EXPECT_EQ(answer["errors"], 0) << what;
     EXPECT_LE(answer.value("longestWait", 0.0), kLongestWait) << what;
+    // No money is made or lost on the way.
+    const json& money = answer["ledger"];
+    EXPECT_EQ(money.value("start", 0) + money.value("sales", -1),
+              money.value("wallet", 0) + money.value("piles", 0) + money.value("paid", 0))
+        << what << ": " << money;
 }
 
 TEST_F(BuiltInPlayerTest, ReadsItsGoalAndAnswersAtOnceWhenItIsMet)

@@ -1,6 +1,10 @@
 #include "tools/drive/built_in_player.h"
 
+#include "engine/canvas/canvas_rect.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/core/time.h"
+#include "engine/device/screen.h"
+#include "engine/scene/scene.h"
 #include "game/areas/door_create_area.h"
 #include "game/areas/goods_table_create_area.h"
 #include "game/areas/hr_upgrade_area_open_area.h"
@@ -9,11 +13,13 @@
 #include "game/core/game_manager.h"
 #include "game/core/singletons.h"
 #include "game/interface/guide_manager.h"
+#include "game/interface/ui_manager.h"
 #include "game/stations/goods_table.h"
 #include "game/stations/node.h"
 #include "game/stations/table.h"
 #include "tools/drive/arguments.h"
 #include "tools/drive/built_in_player_errands.h"
+#include "tools/drive/built_in_player_ledger.h"
 #include "tools/drive/built_in_player_steering.h"
 #include "tools/drive/reports.h"
 #include "tools/drive/run.h"
@@ -90,6 +96,25 @@ bool IsPlayable()
     return !IsLoading() && game && !game->isLoading && game->PlayerRef();
 }
 
+/// The close button of an open popup, if one shows: a button named "Close".
+std::optional<Vec2> CloseButton()
+{
+    const UIManager* ui = Singletons::uiManager.Get();
+    if (!ui || ui->OpenPopupCount() == 0)
+        return std::nullopt;
+    std::optional<Vec2> found;
+    Scene::ForEachObject(Include::ActiveOnly, [&](const Object& object) {
+        if (found || object.Name() != "Close" || !object.Get<Button>())
+            return;
+        if (const Ref<CanvasRect> rect = object.Get<CanvasRect>(); rect && !rect->ScreenRect().IsEmpty())
+        {
+            const Vec2 centre = rect->ScreenRect().Centre();
+            found = Vec2(centre.x, static_cast<float>(Screen::Size().y) - centre.y);
+        }
+    });
+    return found;
+}
+
 /// Counts the purchases as they happen, and the longest wait for one.
 class PurchaseWatch
 {
@@ -125,7 +150,7 @@ private:
 class Pursuit
 {
 public:
-    Pursuit(Run& run, const PlayGoal& goal) : _goal(goal), _steering(run), _errands(goal.watchesAds) {}
+    Pursuit(Run& run, const PlayGoal& goal) : _run(run), _goal(goal), _steering(run), _errands(goal.watchesAds) {}
 
     /// Plays until the goal is met, or the limit; true when it was met.
     bool Play()
@@ -139,9 +164,11 @@ public:
                 if (!isStarted)
                 {
                     _purchases.Start();
+                    _ledger.Start();
                     isStarted = true;
                 }
                 _purchases.Look();
+                _ledger.Look();
                 if (IsMet())
                     return true;
             }
@@ -154,11 +181,20 @@ public:
                 _steering.Stand();
                 continue;
             }
+            // A popup holds the stick: close it first.
+            if (const std::optional<Vec2> close = CloseButton())
+            {
+                _steering.Stand();
+                _run.Press(*close);
+                _run.Release();
+                continue;
+            }
             Step();
         }
     }
 
     const PurchaseWatch& Purchases() const { return _purchases; }
+    const Ledger& Money() const { return _ledger; }
 
 private:
     bool IsMet() const
@@ -228,10 +264,12 @@ private:
         }
     }
 
+    Run& _run;
     const PlayGoal& _goal;
     Steering _steering;
     Errands _errands;
     PurchaseWatch _purchases;
+    Ledger _ledger;
     std::optional<Errand> _errand;
     int _errandGuideIndex = 0;
     std::optional<double> _standingSince;
@@ -279,6 +317,7 @@ Json Play(Run& run, const PlayGoal& goal)
     Json answer = ReportState();
     answer["purchases"] = player.Purchases().Made();
     answer["longestWait"] = std::round(player.Purchases().LongestWait() * 1000) / 1000;
+    answer["ledger"] = player.Money().Report();
     if (!isMet)
     {
         // The command's answer is ok unless it says otherwise.

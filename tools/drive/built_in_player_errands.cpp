@@ -128,34 +128,6 @@ bool CanPay(const CostMap& cost)
     return total > 0;
 }
 
-/// Every pad of the stage that is shown, with its remaining price; a pad that shows an ad has none.
-template <class Visit>
-void ForEachPad(bool watchesAds, Visit&& visit)
-{
-    GameManager& game = Game();
-    const auto each = [&](auto& pads, auto cost) {
-        for (const auto& pad : pads)
-            if (pad && IsShown(pad->Owner()))
-                visit(pad->Owner(), cost(*pad));
-    };
-    const auto remaining = [](auto& pad) -> const CostMap* { return &pad.curCost; };
-    each(game.CreateAreas(), remaining);
-    each(game.TableCreateAreas(), remaining);
-    each(game.DoorCreateAreas(), remaining);
-    each(game.HRUpgradeAreaOpenAreas(), remaining);
-    each(game.PlayerUpgradeAreaOpenArea(), remaining);
-    each(game.GoodsTableCreateAreas(), remaining);
-    for (const Ref<UpgradeArea>& pad : game.UpgradeAreas())
-    {
-        if (!pad || !IsShown(pad->Owner()))
-            continue;
-        if (!pad->IsADArea())
-            visit(pad->Owner(), &pad->upgradeCost);
-        else if (watchesAds)
-            visit(pad->Owner(), nullptr);
-    }
-}
-
 /// The nearest of `candidates` (pointers or references to components) that passes `test`.
 template <class Range, class Test>
 auto* Nearest(Range& candidates, Test&& test)
@@ -243,6 +215,25 @@ std::string_view NameOf(Errand::Kind kind)
     case Errand::Kind::Idle: return "idle";
     }
     return "?";
+}
+
+void ForEachPad(const std::function<void(Object& pad, const CostMap* remaining)>& visit)
+{
+    GameManager& game = Game();
+    const auto each = [&](auto& pads) {
+        for (const auto& pad : pads)
+            if (pad)
+                visit(pad->Owner(), &pad->curCost);
+    };
+    each(game.CreateAreas());
+    each(game.TableCreateAreas());
+    each(game.DoorCreateAreas());
+    each(game.HRUpgradeAreaOpenAreas());
+    each(game.PlayerUpgradeAreaOpenArea());
+    each(game.GoodsTableCreateAreas());
+    for (const Ref<UpgradeArea>& pad : game.UpgradeAreas())
+        if (pad)
+            visit(pad->Owner(), pad->IsADArea() ? nullptr : &pad->upgradeCost);
 }
 
 void Errands::Rest(const Ref<Object>& place)
@@ -377,8 +368,10 @@ std::optional<Errand> Errands::Buy(const Object* only)
     Object* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     const Vec3 from = PlayerPosition();
-    ForEachPad(_watchesAds, [&](Object& pad, const CostMap* cost) {
-        if (IsResting(pad) || (only && !IsRelated(pad, *only)) || (cost && !CanPay(*cost)))
+    ForEachPad([&](Object& pad, const CostMap* cost) {
+        // A pad without a price shows an ad.
+        if (!IsShown(pad) || (!cost && !_watchesAds) || IsResting(pad) || (only && !IsRelated(pad, *only)) ||
+            (cost && !CanPay(*cost)))
             return;
         if (const float distance = FlatDistance(from, SpotOf(pad)); distance < bestDistance)
         {

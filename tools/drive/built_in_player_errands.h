@@ -2,6 +2,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
+#include "game/core/cost_map.h"
 
 #include <functional>
 #include <optional>
@@ -41,6 +42,9 @@ struct Errand
 };
 
 std::string_view NameOf(Errand::Kind kind);
+
+/// Every pad of the current stage, shown or not, with its remaining price; a pad that shows an ad has none.
+void ForEachPad(const std::function<void(Engine::Object& pad, const CostMap* remaining)>& visit);
 
 /// Chooses the next errand from what the scene shows, as a sensible person would: the guide's step while there is
 /// one, and otherwise rubbish out, goods onto the counter, customers served, pads bought, money picked up, tables
