@@ -65,7 +65,8 @@ int PurchaseCount()
         if (node)
             count += std::max(node->grade, -1) + 1;
     for (const Ref<TableCreateArea>& pad : game.TableCreateAreas())
-        if (pad && !pad->createTables.IsEmpty() && pad->createTables[0] && pad->createTables[0]->Owner().IsActiveInScene())
+        if (pad && !pad->createTables.IsEmpty() && pad->createTables[0] &&
+            pad->createTables[0]->Owner().IsActiveInScene())
             ++count;
     for (const Ref<DoorCreateArea>& pad : game.DoorCreateAreas())
         count += pad && IsShown(pad->door) ? 1 : 0;
@@ -204,14 +205,12 @@ private:
         case PlayGoal::Kind::Guide: return GuideIndex() >= _goal.count;
         case PlayGoal::Kind::Purchases: return _purchases.Made() >= _goal.count;
         case PlayGoal::Kind::Stage: return IsStageDone();
-        case PlayGoal::Kind::All:
-        {
+        case PlayGoal::Kind::All: {
             // Only the last cafe done, and every one before it, counts.
             GameManager& game = *Singletons::gameManager;
             const auto& records = game.InstanceData();
-            const bool isEachDone = std::ranges::all_of(records, [](const InstanceSaveData& record) {
-                return record.stageProgress >= 1;
-            });
+            const bool isEachDone =
+                std::ranges::all_of(records, [](const InstanceSaveData& record) { return record.stageProgress >= 1; });
             return IsStageDone() && game.StageIndex() + 1 >= game.StageDatas().Count() && isEachDone;
         }
         }
@@ -290,8 +289,7 @@ PlayGoal PlayGoal::Read(Arguments& arguments)
     else if (name == "all")
         goal.kind = Kind::All;
     else
-        throw std::runtime_error(
-            fmt::format("expected guide=N, purchases=N, stage or all, found \"{}\"", name));
+        throw std::runtime_error(fmt::format("expected guide=N, purchases=N, stage or all, found \"{}\"", name));
 
     while (!arguments.IsEmpty())
     {

@@ -245,16 +245,16 @@ void Errands::Rest(const Ref<Object>& place)
 bool Errands::IsResting(const Object& place) const
 {
     const double now = Time::Real();
-    return std::ranges::any_of(_resting, [&](const Rested& rested) {
-        return rested.until > now && rested.place.Get() == &place;
-    });
+    return std::ranges::any_of(
+        _resting, [&](const Rested& rested) { return rested.until > now && rested.place.Get() == &place; });
 }
 
 std::optional<Errand> Errands::At(Errand::Kind kind, Object& place, double patience, std::function<bool()> isOver)
 {
     if (IsResting(place))
         return std::nullopt;
-    return Errand{.kind = kind, .place = &place, .spot = SpotOf(place), .patience = patience, .isOver = std::move(isOver)};
+    return Errand{
+        .kind = kind, .place = &place, .spot = SpotOf(place), .patience = patience, .isOver = std::move(isOver)};
 }
 
 Errand Errands::Choose()
@@ -355,12 +355,10 @@ std::optional<Errand> Errands::Sell(bool waitsForCustomers)
     const int step = GuideIndex();
     // A counter that has run out sells nothing, however long the player waits at it.
     if (waitsForCustomers)
-        return At(Errand::Kind::Sell, counter->Owner(), kGuidedSellPatience, [step, held] {
-            return !held || GuideIndex() != step || held->GetCoffeeList().IsEmpty();
-        });
-    return At(Errand::Kind::Sell, counter->Owner(), kSellPatience, [held] {
-        return !held || held->customerList.IsEmpty() || held->GetCoffeeList().IsEmpty();
-    });
+        return At(Errand::Kind::Sell, counter->Owner(), kGuidedSellPatience,
+                  [step, held] { return !held || GuideIndex() != step || held->GetCoffeeList().IsEmpty(); });
+    return At(Errand::Kind::Sell, counter->Owner(), kSellPatience,
+              [held] { return !held || held->customerList.IsEmpty() || held->GetCoffeeList().IsEmpty(); });
 }
 
 std::optional<Errand> Errands::Buy(const Object* only)
