@@ -162,14 +162,19 @@ void CreateArea::Awake()
         }
     }
 
-    Tweens::Kill(*slide);
-    Vec3 scale = slide->LocalScale();
-    scale.y = 0;
-    slide->SetLocalScale(scale);
+    if (slide)
+    {
+        Tweens::Kill(*slide);
+        Vec3 scale = slide->LocalScale();
+        scale.y = 0;
+        slide->SetLocalScale(scale);
+    }
 }
 
 void CreateArea::LayOutGauge()
 {
+    if (!slide)
+        return;
     Object& gauge = *slide;
     const bool isShortGauge = gauge.LocalScale().x == kShortGaugeMax;
     const bool isZeroRotation = Singletons::gameManager->CurStageData().isZeroRotation;

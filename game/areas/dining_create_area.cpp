@@ -35,33 +35,39 @@ bool DiningCreateArea::IsTargetStanding() const
     return target && target->IsActive();
 }
 
+void DiningCreateArea::EnableCollider(bool isEnabled)
+{
+    if (createCollider)
+        createCollider->SetEnabled(isEnabled);
+}
+
 void DiningCreateArea::Awake()
 {
     PayArea::Awake();
     createCollider = Owner().Get<BoxTrigger>();
 
-    Object& gauge = *slide;
-    if (Singletons::gameManager->CurStageData().isZeroRotation)
+    if (slide)
     {
-        gauge.SetLocalPosition({0, -0.5f, 0});
-        gauge.SetLocalRotation(kNoRotation);
-    }
-    else
-    {
-        gauge.SetLocalPosition({-0.5f, 0, 0});
-        gauge.SetLocalEuler({0, 0, -90});
+        Object& gauge = *slide;
+        const bool isZeroRotation = Singletons::gameManager->CurStageData().isZeroRotation;
+        gauge.SetLocalPosition(isZeroRotation ? Vec3(0, -0.5f, 0) : Vec3(-0.5f, 0, 0));
+        gauge.SetLocalEuler(isZeroRotation ? Vec3(0) : Vec3(0, 0, -90));
+        Tweens::Kill(gauge);
+        Vec3 scale = gauge.LocalScale();
+        scale.y = 0;
+        gauge.SetLocalScale(scale);
     }
 
     if (isCreated)
     {
         SwitchOn(false);
-        createCollider->SetEnabled(false);
+        EnableCollider(false);
         if (_appearAnimator)
             _appearAnimator->Owner().SetActive(true);
     }
     else
     {
-        createCollider->SetEnabled(true);
+        EnableCollider(true);
         curCost.Clear();
         for (const CostItem& entry : createCost)
             curCost.Set(entry.itemType, entry.itemCount);
@@ -69,11 +75,6 @@ void DiningCreateArea::Awake()
         if (_appearAnimator)
             _appearAnimator->Owner().SetActive(false);
     }
-
-    Tweens::Kill(gauge);
-    Vec3 scale = gauge.LocalScale();
-    scale.y = 0;
-    gauge.SetLocalScale(scale);
 }
 
 void DiningCreateArea::FinishingStep()
@@ -117,7 +118,7 @@ void DiningCreateArea::CompletionStep(LastUnit /*last*/)
     }
     const Vec3 position = Transform().Position();
     Singletons::objectPoolManager->PopFromPool(ParticleType::BuildEffect, position);
-    VisitWithCamera(position, [this] { createCollider->SetEnabled(false); });
+    VisitWithCamera(position, [this] { EnableCollider(false); });
     Owner().SetActive(false);
     game.SaveInstanceData();
 }
@@ -129,7 +130,7 @@ void DiningCreateArea::SetPrice(const CostMap& cost)
     ShowPaidShare();
     if (RemainingOf(curCost) != 0)
     {
-        createCollider->SetEnabled(true);
+        EnableCollider(true);
         return;
     }
     SwitchOn(false);
@@ -140,5 +141,5 @@ void DiningCreateArea::SetPrice(const CostMap& cost)
     }
     ReleaseClaim();
     Owner().SetActive(false);
-    createCollider->SetEnabled(false);
+    EnableCollider(false);
 }

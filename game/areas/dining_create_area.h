@@ -44,5 +44,8 @@ protected:
     void FinishingStep() override;
     void CompletionStep(LastUnit last) override;
 
+    /// The spot's own trigger; a built spot's stays off.
+    void EnableCollider(bool isEnabled);
+
     Engine::Ref<Engine::BoxTrigger> createCollider;
 };

@@ -26,21 +26,15 @@ void DoorCreateArea::Fields(FieldList& fields)
 void DoorCreateArea::Awake()
 {
     PayArea::Awake();
-    Object& gauge = *slide;
-    const float depth = gauge.LocalScale().z;
-    if (isRotateGauge)
+    slideMaxHeight = isRotateGauge ? kLongGaugeMax : kShortGaugeMax;
+    if (slide)
     {
-        gauge.SetLocalPosition({-1.3f, 0, 0});
-        gauge.SetLocalEuler({0, 0, -90});
-        gauge.SetLocalScale({kShortGaugeMax, 0, depth});
-        slideMaxHeight = kLongGaugeMax;
-    }
-    else
-    {
-        gauge.SetLocalPosition({0, -0.5f, 0});
-        gauge.SetLocalRotation(kNoRotation);
-        gauge.SetLocalScale({kLongGaugeMax, 0, depth});
-        slideMaxHeight = kShortGaugeMax;
+        Object& gauge = *slide;
+        Tweens::Kill(gauge);
+        const float depth = gauge.LocalScale().z;
+        gauge.SetLocalPosition(isRotateGauge ? Vec3(-1.3f, 0, 0) : Vec3(0, -0.5f, 0));
+        gauge.SetLocalEuler(isRotateGauge ? Vec3(0, 0, -90) : Vec3(0));
+        gauge.SetLocalScale({isRotateGauge ? kShortGaugeMax : kLongGaugeMax, 0, depth});
     }
 
     if (isCreated)
@@ -55,7 +49,6 @@ void DoorCreateArea::Awake()
             curCost.Set(entry.itemType, entry.itemCount);
         WritePriceText();
     }
-    Tweens::Kill(gauge);
 }
 
 void DoorCreateArea::Update()

@@ -5,6 +5,7 @@
 #include "engine/canvas/label.h"
 #include "engine/core/time.h"
 #include "engine/tween/tweens.h"
+#include "framework/ui/simple_loading.h"
 #include "game/characters/player.h"
 #include "game/core/follow_camera.h"
 #include "game/core/game_manager.h"
@@ -27,8 +28,7 @@ namespace
 /// Pads that take the player wait while the full-screen loading overlay is shown.
 bool IsLoadingOverlayShown()
 {
-    // TODO(framework): Quillet::Util::SimpleLoading::IsVisibleFullOfScreen() of framework/ui/simple_loading.h.
-    return false;
+    return Quillet::Util::SimpleLoading::IsVisibleFullOfScreen();
 }
 
 } // namespace
@@ -92,6 +92,9 @@ int PayArea::TotalPrice() const
 
 void PayArea::WritePriceText()
 {
+    // A pad without a price label has nothing to write.
+    if (!priceText)
+        return;
     _sb.clear();
     Singletons::uiManager->GetCreateCostText(_sb, RemainingCost());
     priceText->SetText(_sb);
@@ -99,6 +102,8 @@ void PayArea::WritePriceText()
 
 void PayArea::ShowPaidShare()
 {
+    if (!slide)
+        return;
     const int total = TotalPrice();
     const int remaining = RemainingOf(RemainingCost());
     Vec3 scale = slide->LocalScale();
@@ -370,7 +375,10 @@ void PayArea::Land(Item& item, int remaining, LastUnit unit)
 
     const int total = TotalPrice();
     const float share = total == 0 ? 1 : static_cast<float>(total - remaining) / static_cast<float>(total);
-    Tweens::Scale(*slide, Axis::Y, GaugeMax() * share, kGaugeSeconds).OnComplete([this, remaining, unit] {
+    // A pad without a gauge completes on its own clock.
+    const Tween fill = slide ? Tweens::Scale(*slide, Axis::Y, GaugeMax() * share, kGaugeSeconds)
+                             : Tweens::Value(*this, 0, 1, kGaugeSeconds, [](float) {});
+    fill.OnComplete([this, remaining, unit] {
         // A pad hidden meanwhile (by a stage change) is finished by the restore of its stage.
         if (remaining == 0 && Owner().IsActiveInScene())
             CompletionStep(unit);

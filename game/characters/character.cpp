@@ -7,6 +7,9 @@ using namespace Engine;
 
 Animator& Character::ThisAnimator() const
 {
+    // The game manager sets the player's pace as it wakes, which may be before the player itself has woken.
+    if (!_thisAnimator)
+        _thisAnimator = Owner().GetInChildren<Animator>();
     return *_thisAnimator;
 }
 

@@ -30,6 +30,6 @@ protected:
     virtual void OnCreate() {}
     void Awake() override;
 
-    Engine::Ref<Engine::Animator> _thisAnimator;
+    mutable Engine::Ref<Engine::Animator> _thisAnimator;
     Engine::Ref<Engine::Object> _thisModel;
 };

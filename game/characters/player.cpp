@@ -6,6 +6,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/tween/tweens.h"
+#include "framework/audio/audio_manager.h"
 #include "game/areas/move_speed_item.h"
 #include "game/characters/player_move.h"
 #include "game/characters/skins.h"
@@ -209,8 +210,7 @@ void Player::OnEnable()
     game.StageDecorationChange.Subscribe(*this, [this] { DecorationChange(); });
     DecorationChange();
     StartRoutine(kReposition, Reposition());
-    // TODO(framework): the audio listener follows `_thisObjectTransform` through
-    // Quillet::Core::Audio::AudioManager::SetListener_AutoPositioning once the audio service has it.
+    Quillet::Core::Audio::AudioManager::SetListener_AutoPositioning(&Transform());
 }
 
 void Player::OnDisable()

@@ -7,6 +7,7 @@
 #include "engine/device/device.h"
 #include "engine/device/prefs.h"
 #include "engine/navigation/nav_agent.h"
+#include "framework/core/loader.h"
 #include "game/areas/door_create_area.h"
 #include "game/areas/goods_table_create_area.h"
 #include "game/areas/hr_upgrade_area_open_area.h"
@@ -87,10 +88,9 @@ void Refill(Engine::List<Engine::Ref<T>>& list, const Engine::List<Engine::Ref<T
             list.Add(item);
 }
 
-// TODO(framework): ask the framework's loading screen (`Quillet::Core::Loader::IsDone`) once it is merged.
 bool LoaderIsDone()
 {
-    return true;
+    return Quillet::Core::Loader::IsDone();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/device/prefs.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
+#include "framework/localize/locale_helper.h"
 #include "game/areas/door_create_area.h"
 #include "game/areas/goods_table_create_area.h"
 #include "game/areas/hr_upgrade_area_open_area.h"
@@ -223,8 +224,7 @@ void GameManager::RefreshNextStageEntries(int next, bool isFree)
         hud.stageListCupImage[next]->SetSprite(hud.stageListCupSprites[next]);
         hud.stageListCupBGImage[next]->SetColor(hud.stageListCupBGColors[next]);
         const std::string nameKey = std::string(kCafeNameKey) + std::to_string(next);
-        // TODO(framework): bind the label through `Quillet::Localize::LocaleHelper::Localize` once it is merged.
-        hud.stageListNameText[next]->SetText(StringManager::ChangeKey(nameKey));
+        Quillet::Localize::LocaleHelper::Localize(hud.stageListNameText[next], StringManager::ChangeKey(nameKey));
 
         if (!hud.worldMapStagePin[next]->IsActive())
             hud.worldMapStageNewPin[next]->SetActive(true);

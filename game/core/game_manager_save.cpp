@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/device/prefs.h"
 #include "engine/navigation/nav_agent.h"
+#include "framework/localize/locale_helper.h"
 #include "game/areas/create_area.h"
 #include "game/areas/door_create_area.h"
 #include "game/areas/goods_table_create_area.h"
@@ -248,9 +249,7 @@ void ShowGaugeAndName(const GameManager& game, UIManager& ui, int k, float progr
         return;
     }
     const std::string key = fmt::format("{}{}", kStageNameKey, k);
-    // TODO(framework): bind through Quillet::Localize::LocaleHelper::Localize(label, key), which re-localises on a
-    // language change, once the framework's localisation is merged.
-    name->SetText(StringManager::ChangeKey(key));
+    Quillet::Localize::LocaleHelper::Localize(name, StringManager::ChangeKey(key));
 }
 
 void ShowWorldMap(UIManager& ui, int k, StageShow show, bool isCurrent)

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/label.h"
+#include "framework/localize/locale_helper.h"
 #include "game/core/string_manager.h"
 
 void StringChange::Start()
@@ -16,10 +17,7 @@ void StringChange::ChangeString()
         _textMesh = Owner().Get<Engine::Label>();
     if (!_textMesh)
         return;
-    const std::string_view key = StringManager::ChangeKey(id);
-    // TODO(framework): bind through `Quillet::Localize::LocaleHelper::Localize(_textMesh, key)` once it is merged,
-    // so that a change of language shows the new text; until then the label keeps what the scene gave it.
-    static_cast<void>(key);
+    Quillet::Localize::LocaleHelper::Localize(_textMesh, StringManager::ChangeKey(id));
 }
 
 void StringChange::Fields(Engine::FieldList& fields)

@@ -6,6 +6,7 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/label.h"
 #include "engine/tween/tweens.h"
+#include "framework/core/build_setting.h"
 #include "game/core/game_manager.h"
 #include "game/core/singletons.h"
 #include "game/core/stage.h"
@@ -79,10 +80,7 @@ void UIManager::Awake()
 {
     Singletons::uiManager = this;
     if (cheatKey)
-    {
-        // TODO(framework): shown when Quillet::BuildTools::BuildSetting::IS_DEV() of framework/core/build_setting.h.
-        cheatKey->SetActive(false);
-    }
+        cheatKey->SetActive(Quillet::BuildTools::BuildSetting::IS_DEV());
     if (worldMapButton)
         worldMapButton->SetActive(false);
     if (progressUI)
@@ -116,6 +114,9 @@ int UIManager::ChangeSize(int value) const
 void UIManager::ItemCount()
 {
     _itemCount = 0;
+    // An interface without a counter (a test's, or a screen of its own) has nothing to write.
+    if (!itemCountText)
+        return;
     const int money = Singletons::gameManager->Money();
     Label& label = *itemCountText;
     label.SetFontSize(static_cast<float>(ChangeSize(money)));

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/label.h"
 #include "engine/core/log.h"
+#include "framework/localize/locale_helper.h"
 #include "game/core/string_manager.h"
 
 namespace UIText
@@ -9,16 +10,8 @@ namespace UIText
 
 void Localize(Engine::Label& label, std::string_view key)
 {
-    const std::string_view known = StringManager::ChangeKey(key);
-    // TODO(framework): Quillet::Localize::LocaleHelper::Localize(&label, known) of framework/localize/locale_helper.h,
-    // which binds the label to the key, writes the key's text in the current language and warns of an empty key
-    // itself; until then the label shows the key.
-    if (known.empty())
-    {
-        Engine::Log::Warning("[LocaleHelper.Localize] key 가 null 이거나 empty 입니다.");
-        return;
-    }
-    label.SetText(known);
+    // An unknown key passes on empty, which the binding warns of and leaves the label alone.
+    Quillet::Localize::LocaleHelper::Localize(&label, StringManager::ChangeKey(key));
 }
 
 } // namespace UIText

@@ -5,6 +5,7 @@
 #include "engine/device/prefs.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/tween/tweens.h"
+#include "framework/core/inapp_review.h"
 #include "game/characters/customer.h"
 #include "game/characters/player.h"
 #include "game/core/game_manager.h"
@@ -388,7 +389,7 @@ Engine::Routine Counter::WorkerSell()
         co_await Engine::Until([this] { return HasClerk(); });
     if (!Engine::Prefs::GetBool(kShowReview))
     {
-        // TODO(framework): ask for the store review (Quillet::Core::InappReview::Show).
+        Quillet::Core::InappReview::Show();
         Engine::Prefs::SetBool(kShowReview, true);
     }
 

@@ -88,14 +88,14 @@ TEST_F(WindowTest, ItAnswersAPressAndADragAndEndsCleanlyOnSigterm)
 
     Press(button.Centre());
     Release();
-    const Rect slider = twin.RectOf("Slider", "Volume/Slider");
-    ASSERT_NO_FATAL_FAILURE(ExpectWindowToFollowIn(slider));
-
-    Press(slider.Centre());
-    Move(slider.At({0.3f, 0.5f}));
-    Move(slider.At({0.1f, 4}));
+    // A drag on the floor brings up the stick under the finger and walks the player, the camera after it.
+    const Rect stick = twin.RectOf("Joystick", "Interface/Joystick");
+    const Vec2 finger = stick.At({0.5f, 0.3f});
+    Press(finger);
+    Move(finger + Vec2(0, -40));
+    const Rect ring = twin.RectOf("CanvasImage", "Joystick/Ring");
+    ASSERT_NO_FATAL_FAILURE(ExpectWindowToFollowIn(ring));
     Release();
-    ASSERT_NO_FATAL_FAILURE(ExpectWindowToFollowIn(slider));
 
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();

@@ -118,8 +118,9 @@ void Walker::WalkTo(float x, float z)
         if (now - lastProgressTime > kStuckSeconds || now - startTime > kLongestWalkSeconds)
         {
             letGo();
-            throw std::runtime_error(fmt::format("the player did not get to ({}, {}): stopped {:.2f} m away at ({:.2f}, {:.2f})",
-                                                 x, z, left, player.x, player.z));
+            throw std::runtime_error(
+                fmt::format("the player did not get to ({}, {}): stopped {:.2f} m away at ({:.2f}, {:.2f})", x, z, left,
+                            player.x, player.z));
         }
 
         Vec3 next = end;

@@ -47,15 +47,24 @@ protected:
         assets.Write("design/player.json", R"({"_maxCount": [5, 8], "_moveSpeed": [4, 5], "_priceUp": [1, 2]})");
         LoadScene(fmt::format(R"([
             {{"name": "Registry", "components": {{"ManagerRegistry": {{}}}}}},
-            {{"name": "Pools", "components": {{"ObjectPoolManager": {{}}}}}},
-            {{"name": "Balloons", "components": {{"OrderBalloonManager": {{}}}}}},
+            {{"name": "Pools", "components": {{"ObjectPoolManager": {{
+                "_itemObjectPool": [{{"prefab": "@goods/bill", "initCount": 0}}],
+                "_garbageObjectPool": [{{"prefab": "@goods/garbage_1", "initCount": 0}}]}}}}}},
+            {{"name": "Balloons", "components": {{"OrderBalloonManager": {{
+                "_customerOrderTransform": "Customer", "_customerOrderText": "Customer/Balloon/Order",
+                "_carOrderTransform": "Car", "_carOrderText": "Car/Balloon/Order", "_customerNoSeatTransform": ["NoSeat"]}}}},
+             "children": [{{"name": "Customer", "template": "showroom/balloon"}},
+                          {{"name": "Car", "template": "showroom/balloon"}},
+                          {{"name": "NoSeat", "template": "showroom/balloon"}}]}},
             {{"name": "Guide", "components": {{"GuideManager": {{}}}}}},
+            {{"name": "Sound", "components": {{"SoundManager": {{}}}}}},
             {{"name": "Game", "components": {{"GameManager": {{"_stageDatas": ["/Cafe"], "_player": "/Player"}}}}}},
             {{"name": "Cafe", "components": {{
-                "Stage": {{"_playerData": "player", "customerInPath": [[-6, 0, 0], [0, 0, 0], [0, 0, 4]],
+                "Stage": {{"stageObject": ".", "_playerData": "player", "customerInPath": [[-6, 0, 0], [0, 0, 0], [0, 0, 4]],
                           "customerOutPoint": [10, 0, -10]{}{}}},
                 "NavSurface": {{}}, "NavFloor": {{"size": [30, 30]}}}},
-             "children": [{{"name": "Counter", "position": [0, 0, 5], "components": {{"Counter": {{}}}}}}{}]}},
+             "children": [{{"name": "Counter", "position": [0, 0, 5],
+                           "components": {{"Counter": {{"_coffeeParent": "Coffee"}}}}, "children": [{{"name": "Coffee"}}]}}{}]}},
             {{"name": "Player", "template": "people/character",
              "components": {{"Player": {{"_itemParent": "Carry", "_maxObject": "Max"}}, "PlayerMove": {{}},
                             "NavAgent": {{"turnSpeed": 0}}}},

@@ -21,8 +21,8 @@ constexpr std::string_view kControls = R"(,
          "Joystick": {"background": "Ring", "handle": "Ring/Knob"}},
          "children": [{"name": "Ring", "components": {"CanvasRect": {"size": 200}, "CanvasImage": {}},
                        "children": [{"name": "Knob", "components": {"CanvasRect": {"size": 80}, "CanvasImage": {}}}]}]}]},
-    {"name": "Cup", "components": {"Item": {}}},
-    {"name": "Lid", "components": {"Item": {}}})";
+    {"name": "Cup", "components": {"Item": {"itemSizeY": 0.3}}},
+    {"name": "Lid", "components": {"Item": {"itemSizeY": 0.3}}})";
 
 class PlayerMoveTest : public CafeTest
 {

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/characters/customer.h"
+#include "game/stations/item.h"
 #include "game/stations/table.h"
 #include "tests/game/characters/cafe_test.h"
 
@@ -11,18 +12,25 @@ namespace
 
 /// A table still popping in after its build, with one chair; and a second one, not built yet, with two.
 constexpr std::string_view kTables = R"(,
-    {"name": "Small", "position": [5, 0, 0], "scale": 0.5, "components": {"Table": {}}, "children": [
-        {"name": "Chair0"}, {"name": "Seat0", "position": [0, 0, -3]}]},
-    {"name": "Big", "position": [-5, 0, -6], "active": false, "components": {"Table": {}}, "children": [
-        {"name": "Chair0"}, {"name": "Seat0", "position": [-1.5, 0, 0]},
+    {"name": "Small", "position": [5, 0, 0], "scale": 0.5, "components": {"Table": {"_itemParent": "Goods", "garbageType": ["Garbage01"]}},
+     "children": [{"name": "Goods"}, {"name": "Chair0"}, {"name": "Seat0", "position": [0, 0, -3]}]},
+    {"name": "Big", "position": [-5, 0, -6], "active": false, "components": {"Table": {"_itemParent": "Goods", "garbageType": ["Garbage01"]}},
+     "children": [{"name": "Goods"}, {"name": "Chair0"}, {"name": "Seat0", "position": [-1.5, 0, 0]},
         {"name": "Chair1"}, {"name": "Seat1", "position": [1.5, 0, 0]}]})";
+
+/// One coffee for each customer.
+constexpr std::string_view kCups = R"(,
+    {"name": "CupA", "components": {"Item": {}}}, {"name": "CupB", "components": {"Item": {}}},
+    {"name": "CupC", "components": {"Item": {}}})";
 
 class SeatingTest : public CafeTest
 {
 protected:
     void LoadRoom()
     {
-        LoadCafe("", kTables, CustomerObject("A") + CustomerObject("B") + CustomerObject("C"));
+        // A long meal, so that a seated customer stays seated while the test looks.
+        LoadCafe(R"(, "teaTimePerATea": 100)", kTables,
+                 CustomerObject("A") + CustomerObject("B") + CustomerObject("C") + std::string(kCups));
         Singletons::guideManager->SetGuideIndex(12);
         AddTable("Cafe/Small", 1);
         AddTable("Cafe/Big", 2);
@@ -46,6 +54,10 @@ protected:
         Object& object = *Scene::Find(name);
         object.SetActive(true);
         Customer& customer = *object.Get<Customer>();
+        // It carries what it bought to the table.
+        Item& cup = At<Item>(fmt::format("Cup{}", name));
+        cup.Owner().SetParent(static_cast<Object&>(customer.ItemParent()));
+        customer.GetItems().Add(cup);
         customer.movement->inPathEnd = true;
         customer.navAgent->SetEnabled(true);
         customer.movement->ChairCheck();
@@ -79,8 +91,10 @@ TEST_F(SeatingTest, AChairIsTakenWhenChosenSoNobodyElseGoesForIt)
     Table& big = At<Table>("Cafe/Big");
     big.Owner().SetActive(true);
     Customer& c = Paid("C");
-    RunFor(6);
+    RunFor(0.2f);
     EXPECT_EQ(game->selectedTable.Get(), &big);
+    RunFor(6);
+    EXPECT_EQ(game->selectedTable.Get(), nullptr) << "the full table has started its meal";
     EXPECT_TRUE(IsSitting(b));
     EXPECT_TRUE(IsSitting(c));
     EXPECT_NE(b.chairIndex, c.chairIndex);

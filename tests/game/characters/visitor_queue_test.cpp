@@ -92,6 +92,7 @@ TEST_F(VisitorQueueTest, ANewCustomerJoinsTheShortestOpenQueueAndLeavesItWhenPut
 TEST_F(VisitorQueueTest, TheFirstOrderWaitsForTheTutorialToReachIt)
 {
     LoadQueue();
+    Step(); // the game manager shows the guide's step as it starts
     Singletons::guideManager->SetGuideIndex(5);
     std::string heard;
     const Referent listener;

@@ -107,18 +107,21 @@ TEST_F(GameManagerTest, ListsEveryPileOnceInTheOrderOfTheStagesArrays)
                                 "goodsTableCreateAreas": ["Root/ShelfSpot"])",
               .stageObjects = R"(
                 {"name": "Starter", "components": {"MoneyArea": {}}},
-                {"name": "Counter", "components": {"Counter": {}}, "children": [
-                    {"name": "Pile", "components": {"MoneyArea": {}}}]},
+                {"name": "Counter", "components": {"Counter": {"_coffeeParent": "Coffee"}}, "children": [
+                    {"name": "Coffee"}, {"name": "Pile", "components": {"MoneyArea": {}}}]},
                 {"name": "CounterSpot", "components": {"CounterNode": {}}},
                 {"name": "Window", "components": {"DriveCarCounter": {}}, "children": [
                     {"name": "Pile", "components": {"MoneyArea": {}}}]},
                 {"name": "WindowSpot", "components": {"DriveCarCounterNode": {}}},
-                {"name": "Table", "components": {"Table": {}}, "children": [
-                    {"name": "Pile", "components": {"MoneyArea": {}}}]},
+                {"name": "Table", "components": {"Table": {"_itemParent": "Goods", "garbageType": ["Garbage01"]}},
+                 "children": [{"name": "Goods"}, {"name": "Pile", "components": {"MoneyArea": {}}}]},
                 {"name": "TableSpot", "components": {"TableCreateArea": {}}},
                 {"name": "Shelf", "components": {"GoodsTable": {}}, "children": [
                     {"name": "Pile", "components": {"MoneyArea": {}}}]},
-                {"name": "ShelfSpot", "components": {"GoodsTableCreateArea": {}}})"});
+                {"name": "ShelfSpot", "components": {"GoodsTableCreateArea": {}}})",
+              .managers = R"({"name": "Pools", "components": {"ObjectPoolManager": {
+                                 "_itemObjectPool": [{"prefab": "@goods/bill", "initCount": 0}]}}},
+                             {"name": "Sound", "components": {"SoundManager": {}}})"});
     // The spots' references are the stations' business; here they are set by hand, as the scene data would.
     auto& root = *Scene::Find("Stage0/Root");
     auto pile = [&](std::string_view path) { return root.Find(path)->Get<MoneyArea>(); };

@@ -25,7 +25,9 @@ protected:
                                              steps),
                   .stageObjects = R"({"name": "First", "components": {"DoorCreateArea": {}}},
                                      {"name": "Second", "active": false, "components": {"DoorCreateArea": {}}},
-                                     {"name": "Door", "active": false})"});
+                                     {"name": "Door", "active": false})",
+                  // Each stage is judged afresh, not as an earlier one in the same test left the saved game.
+                  .gameFields = R"("instanceSave": false)"});
         return ProgressRules::Problems(*Scene::Find("Stage0")->Get<Stage>());
     }
 };

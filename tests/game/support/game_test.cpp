@@ -54,9 +54,11 @@ void GameTest::LoadCafe(const Cafe& cafe)
         {0}
         {1}
         {{"name": "Game", "components": {{"GameManager": {{"_stageDatas": [{2}], "_player": "/Player"{3}{4}}}}}}},
-        {{"name": "Player", "components": {{"Player": {{}}, "NavAgent": {{}}}}}}
+        {{"name": "Player", "components": {{"Player": {{}}, "NavAgent": {{}}, "Animator": {{}}}}}}
     ])",
                           stages, cafe.managers.empty() ? "" : cafe.managers + ",", stageList,
                           cafe.gameFields.empty() ? "" : ", ", cafe.gameFields));
     Step();
+    // No loading screen runs before these scenes, so the game is taken as loaded once it has started.
+    Game().isLoading = false;
 }

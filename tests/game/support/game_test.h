@@ -44,7 +44,7 @@ protected:
 
     void Configure(Engine::WorldSetup& setup) override;
 
-    /// Loads the cafe and runs its first frame.
+    /// Loads the cafe and runs its first frame; the game then counts as loaded.
     void LoadCafe(const Cafe& cafe);
 
     static GameManager& Game() { return *Singletons::gameManager; }

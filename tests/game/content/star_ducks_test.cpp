@@ -1,0 +1,214 @@
+// The shipped first cafe against the limits that its rules put on the data. Each of these, broken, stalls the cafe
+// or brings it back wrong after a restart, and most of them without a word.
+#include "engine/assets/resources.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/scene.h"
+#include "engine/triggers/box_trigger.h"
+#include "engine/triggers/capsule_collider.h"
+#include "game/areas/door_create_area.h"
+#include "game/areas/table_create_area.h"
+#include "game/core/follow_camera.h"
+#include "game/core/game_manager.h"
+#include "game/core/progress_rules.h"
+#include "game/core/stage.h"
+#include "game/game_components.h"
+#include "game/stations/counter.h"
+#include "game/stations/money_area.h"
+#include "game/stations/node.h"
+#include "game/stations/table.h"
+#include "game/stations/trash_box.h"
+#include "tests/support/world_test.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+using namespace Engine;
+
+namespace
+{
+
+class StarDucksTest : public WorldTest
+{
+protected:
+    void Configure(WorldSetup& setup) override { AddGameComponents(setup.componentTypes); }
+
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        LoadScene(Resources::ReadFile("scenes/game.json"));
+        TakeErrors();
+    }
+
+    static Stage& StageZero() { return *GameManager::Instance()->StageDatas()[0]; }
+
+    /// Everything a price names must be paid for something: at least one unit, never an empty cup, each kind once.
+    static void ExpectSoundPrice(const List<CostItem>& price, std::string_view what)
+    {
+        int total = 0;
+        std::set<ItemType> kinds;
+        for (const CostItem& entry : price)
+        {
+            total += entry.itemCount;
+            EXPECT_NE(entry.itemType, ItemType::EmptyCup) << what;
+            EXPECT_TRUE(kinds.insert(entry.itemType).second) << what << " names a kind twice";
+        }
+        EXPECT_GE(total, 1) << what;
+    }
+
+    static int Bills(const List<CostItem>& price)
+    {
+        int bills = 0;
+        for (const CostItem& entry : price)
+            if (entry.itemType == ItemType::Money)
+                bills += entry.itemCount;
+        return bills;
+    }
+};
+
+TEST_F(StarDucksTest, TheStageIsSetUpAsTheGameExpects)
+{
+    const Stage& stage = StageZero();
+    EXPECT_EQ(stage.MoneyUnit(), 1);
+    const GameManager& game = *GameManager::Instance();
+    EXPECT_TRUE(game.instanceSave);
+    EXPECT_FALSE(game.NoRewardADS);
+    EXPECT_TRUE(Scene::Find<FollowCamera>()->IsFollowingMode);
+    EXPECT_THAT(ProgressRules::Problems(stage), testing::IsEmpty());
+}
+
+TEST_F(StarDucksTest, EveryPriceAndGradeIsComplete)
+{
+    const Stage& stage = StageZero();
+    int counters = 0;
+    for (const Ref<Node>& node : stage.nodes)
+    {
+        ASSERT_TRUE(node);
+        const std::string where = node->Owner().Path();
+        const StationData* record = nullptr;
+        if (const auto machine = node->Owner().Get<CoffeeMachineNode>())
+        {
+            record = machine->coffeeMachineData.Get();
+            EXPECT_GE(machine->coffeeMachineData->Delay().Count(), record->cost.Count()) << where;
+            EXPECT_GE(machine->coffeeMachineData->MaxValue().Count(), record->cost.Count()) << where;
+        }
+        else if (const auto counter = node->Owner().Get<CounterNode>())
+        {
+            ++counters;
+            record = counter->counterData.Get();
+            EXPECT_GE(record->cost.Count(), 2) << where << ": a counter has a grade with its cashier";
+            EXPECT_GE(counter->counterData->WorkerSellTimer().Count(), record->cost.Count()) << where;
+        }
+        ASSERT_NE(record, nullptr) << where;
+        EXPECT_GE(record->UpgradeSprite().Count(), record->cost.Count()) << where;
+        for (int grade = 0; grade < record->cost.Count(); ++grade)
+            ExpectSoundPrice(record->cost[grade].cost, fmt::format("{} grade {}", where, grade));
+    }
+    EXPECT_EQ(counters, 1) << "the counter's order balloon is shared";
+    for (const Ref<TableCreateArea>& spot : stage.tableCreateAreas)
+        ExpectSoundPrice(spot->createCost, spot->Owner().Path());
+    for (const Ref<DoorCreateArea>& spot : stage.doorCreateAreas)
+        ExpectSoundPrice(spot->createCost, spot->Owner().Path());
+
+    const PlayerUpgradeData& player = *stage.playerUpgradeData;
+    EXPECT_EQ(stage.PlayerData().MaxCount().Count(), player.PlayerCapacityUpgradePrice().Count() + 1);
+    EXPECT_EQ(stage.PlayerData().MoveSpeed().Count(), player.PlayerSpeedUpgradePrice().Count() + 1);
+    EXPECT_EQ(stage.PlayerData().PriceUp().Count(), player.PlayerPriceUpgradePrice().Count() + 1);
+    const WorkerUpgradeData& staff = *stage.workerUpgradeData;
+    EXPECT_EQ(stage.workerData->MaxCount().Count(), staff.WorkerCapacityUpgradePrice().Count() + 1);
+    EXPECT_EQ(stage.workerData->MoveSpeed().Count(), staff.WorkerSpeedUpgradePrice().Count() + 1);
+}
+
+TEST_F(StarDucksTest, TheStarterPileAloneHoldsMoneyAndPaysUpToTheFirstSale)
+{
+    const Stage& stage = StageZero();
+    int starterBills = 0;
+    int starters = 0;
+    for (const Ref<MoneyArea>& pile : stage.moneyAreas)
+        if (pile->moneyCount > 0)
+        {
+            ++starters;
+            starterBills += pile->moneyCount;
+        }
+    EXPECT_EQ(starters, 1);
+
+    // The door, the first table, the machine and the counter stand before anything is sold.
+    int firstBuilds = Bills(stage.doorCreateAreas[0]->createCost) + Bills(stage.tableCreateAreas[0]->createCost);
+    for (const Ref<Node>& node : stage.nodes)
+        if (const auto machine = node->Owner().Get<CoffeeMachineNode>())
+            firstBuilds += Bills(machine->coffeeMachineData->cost[0].cost);
+        else if (const auto counter = node->Owner().Get<CounterNode>())
+            firstBuilds += Bills(counter->counterData->cost[0].cost);
+    EXPECT_GE(starterBills * stage.MoneyUnit(), firstBuilds);
+}
+
+TEST_F(StarDucksTest, OnlyThePlayersColliderSaysPlayer)
+{
+    int named = 0;
+    Scene::ForEachObject(Include::Inactive, [&](const Object& object) {
+        if (object.Name().find("Player") == std::string::npos)
+            return;
+        if (object.Get<CapsuleCollider>())
+            ++named;
+        else
+            EXPECT_FALSE(object.Get<BoxTrigger>()) << object.Path();
+    });
+    EXPECT_EQ(named, 1);
+}
+
+TEST_F(StarDucksTest, TheQueueRunsAlongTheAxesAndHoldsEveryCustomer)
+{
+    const Stage& stage = StageZero();
+    ASSERT_GE(stage.customerInPath.Count(), 2);
+    ASSERT_GE(stage.driveInPath.Count(), 2);
+    ASSERT_GE(stage.driveOutPath.Count(), 2);
+    float queueRoom = 0;
+    for (int i = stage.customerInPath.Count() - 1; i > 0; --i)
+    {
+        const Vec3 from = stage.customerInPath[i - 1];
+        const Vec3 to = stage.customerInPath[i];
+        if (from.x != to.x && from.z != to.z)
+            break;
+        queueRoom += glm::length(to - from);
+    }
+    EXPECT_GE(queueRoom, 1.2f * static_cast<float>(stage.maxCustomerCount));
+}
+
+TEST_F(StarDucksTest, ChairsTheExitAndTheBinCanBeReached)
+{
+    Stage& stage = StageZero();
+    stage.stageObject->SetActive(true);
+    int bins = 0;
+    for (const Ref<TrashBox>& bin : stage.trashBoxs)
+        bins += bin->Owner().IsActive() ? 1 : 0;
+    EXPECT_GE(bins, 1);
+
+    std::vector<Vec3> spots{stage.customerOutPoint};
+    for (const Ref<TableCreateArea>& spot : stage.tableCreateAreas)
+        for (const Ref<Table>& table : spot->createTables)
+        {
+            EXPECT_EQ(table->Owner().LocalScale(), Vec3(1)) << table->Owner().Path();
+            table->Owner().SetActive(true);
+            for (const Chair& chair : table->chairs)
+                spots.push_back(chair.chairTargetTransform->Position());
+        }
+    for (const Ref<Node>& node : stage.nodes)
+        if (node->createObject)
+            node->createObject->SetActive(true);
+    for (const Ref<DoorCreateArea>& door : stage.doorCreateAreas)
+        if (door->block)
+            door->block->SetActive(false);
+    Step();
+
+    // From where the customers leave the queue, at the counter.
+    const Vec3 counter = stage.customerInPath.Last();
+    for (const Vec3 spot : spots)
+    {
+        const std::vector<Vec3> path = Navigation::FindPath(counter, spot);
+        ASSERT_FALSE(path.empty());
+        EXPECT_LE(glm::length(Vec2(path.back().x - spot.x, path.back().z - spot.z)), 0.1f)
+            << "(" << spot.x << ", " << spot.z << ")";
+    }
+}
+
+} // namespace
