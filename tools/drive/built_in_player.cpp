@@ -10,6 +10,7 @@
 #include "game/areas/hr_upgrade_area_open_area.h"
 #include "game/areas/player_upgrade_area_open_area.h"
 #include "game/areas/table_create_area.h"
+#include "game/characters/player.h"
 #include "game/core/game_manager.h"
 #include "game/core/singletons.h"
 #include "game/interface/guide_manager.h"
@@ -41,6 +42,9 @@ using namespace Engine;
 constexpr double kStuckSeconds = 2.5;
 constexpr std::string_view kLimitPrefix = "limit=";
 constexpr double kClockSlack = 1e-6;
+/// How far from a place the player steps off it, and for how long at most.
+constexpr float kStepOffMetres = 2;
+constexpr double kStepOffSeconds = 1.5;
 
 int Whole(std::string_view text, std::string_view what)
 {
@@ -217,9 +221,25 @@ private:
         return false;
     }
 
+    /// A floor point a little way from `spot`, on the player's side of it.
+    static Vec3 StepOffPoint(Vec3 spot)
+    {
+        const Vec3 player = Singletons::gameManager->PlayerRef()->Owner().Position();
+        Vec3 away = player - spot;
+        away.y = 0;
+        away = glm::length(away) > kStepOffMetres / 10 ? glm::normalize(away) : Vec3(1, 0, 0);
+        return spot + away * kStepOffMetres;
+    }
+
     /// One frame of the current errand, choosing one first if there is none.
     void Step()
     {
+        if (_stepOff)
+        {
+            if (_steering.StepTowards(*_stepOff) || Time::Real() > _stepOffUntil)
+                _stepOff.reset();
+            return;
+        }
         if (_errand && GuideIndex() != _errandGuideIndex)
             _errand.reset();
         if (!_errand)
@@ -255,10 +275,14 @@ private:
             _standingSince = Time::Real();
         if (Time::Real() - *_standingSince > errand.patience)
         {
-            // Something else first; a place that did nothing for a while is left alone for a bit, and on coming
-            // back the player steps into its trigger anew.
+            // Something else first. A place that did nothing for a while is left alone for a bit, and the player
+            // steps off it, so that on coming back it steps into its trigger anew.
             if (errand.kind != Errand::Kind::Idle)
+            {
                 _errands.Rest(errand.place);
+                _stepOff = StepOffPoint(errand.spot);
+                _stepOffUntil = Time::Real() + kStepOffSeconds;
+            }
             _errand.reset();
         }
     }
@@ -272,6 +296,8 @@ private:
     std::optional<Errand> _errand;
     int _errandGuideIndex = 0;
     std::optional<double> _standingSince;
+    std::optional<Vec3> _stepOff;
+    double _stepOffUntil = 0;
 };
 
 } // namespace
