@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <string>
 
 using nlohmann::json;
@@ -93,12 +94,20 @@ TEST_F(BuiltInPlayerTest, PlaysTheSameGameTwiceOnOneSeed)
 
 TEST_F(BuiltInPlayerTest, CarriesOnFromTheSavedGameAfterEachStep)
 {
+    int64_t kept = -1;
     for (int step = 1; step <= kCashierStep; ++step)
     {
         const std::string what = "step " + std::to_string(step);
         Driver game(Data(), {"--seed", "4"});
         game.Do("ready");
-        ExpectCleanRun(game.Ask("play guide=" + std::to_string(step) + " limit=600"), what);
+        const json answer = game.Ask("play guide=" + std::to_string(step) + " limit=600");
+        ExpectCleanRun(answer, what);
+        const json& money = answer["ledger"];
+        if (kept >= 0)
+        {
+            EXPECT_EQ(money.value("start", 0), kept) << what << ": the restart keeps the wallet and the piles";
+        }
+        kept = money.value("wallet", 0) + money.value("piles", 0);
         game.Do("quit");
         ASSERT_EQ(game.Wait(), 0) << what;
     }

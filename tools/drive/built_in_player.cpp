@@ -45,6 +45,8 @@ constexpr double kClockSlack = 1e-6;
 /// How far from a place the player steps off it, and for how long at most.
 constexpr float kStepOffMetres = 2;
 constexpr double kStepOffSeconds = 1.5;
+/// Seconds after the goal in which collected bills still in the air land.
+constexpr double kSettleSeconds = 1;
 
 int Whole(std::string_view text, std::string_view what)
 {
@@ -175,7 +177,10 @@ public:
                 _purchases.Look();
                 _ledger.Look();
                 if (IsMet())
+                {
+                    Settle();
                     return true;
+                }
             }
             // Frames are not an exact fraction of a second: the last one may land a hair short.
             if (Time::Real() >= deadline - kClockSlack)
@@ -219,6 +224,16 @@ private:
         }
         }
         return false;
+    }
+
+    /// Lets go of the stick and lets the bills that fly to the wallet land, for a moment at most.
+    void Settle()
+    {
+        for (const double until = Time::Real() + kSettleSeconds; !_ledger.IsBalanced() && Time::Real() < until;)
+        {
+            _steering.Stand();
+            _ledger.Look();
+        }
     }
 
     /// A floor point a little way from `spot`, on the player's side of it.

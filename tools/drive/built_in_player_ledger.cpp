@@ -68,16 +68,28 @@ void Ledger::Look()
     }
 }
 
-Json Ledger::Report() const
+int64_t Ledger::OnPiles() const
 {
     int64_t piles = 0;
     for (const Pile& each : _piles)
         piles += each.saved;
-    return {{"start", _start},
-            {"sales", _sales},
-            {"wallet", Singletons::gameManager ? Singletons::gameManager->Money() : 0},
-            {"piles", piles},
-            {"paid", _paid}};
+    return piles;
+}
+
+int64_t Ledger::Wallet()
+{
+    return Singletons::gameManager ? Singletons::gameManager->Money() : 0;
+}
+
+bool Ledger::IsBalanced() const
+{
+    return _start + _sales == Wallet() + OnPiles() + _paid;
+}
+
+Json Ledger::Report() const
+{
+    const int64_t piles = OnPiles();
+    return {{"start", _start}, {"sales", _sales}, {"wallet", Wallet()}, {"piles", piles}, {"paid", _paid}};
 }
 
 } // namespace Drive

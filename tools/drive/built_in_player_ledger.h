@@ -27,6 +27,10 @@ public:
     /// After each frame.
     void Look();
 
+    /// Whether the start and the sales equal the wallet, the piles and what was paid. Not while bills fly to the
+    /// wallet: they are neither on a pile nor in it.
+    bool IsBalanced() const;
+
     /// `start`, `sales`, `wallet`, `piles` and `paid`.
     Engine::Json Report() const;
 
@@ -47,6 +51,8 @@ private:
     };
 
     static int64_t Saved(const MoneyArea& pile);
+    static int64_t Wallet();
+    int64_t OnPiles() const;
 
     std::vector<Pile> _piles;
     std::vector<PadPrice> _pads;
