@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/device/screen.h"
 #include "engine/scene/scene.h"
+#include "game/areas/create_area.h"
 #include "game/areas/door_create_area.h"
 #include "game/areas/goods_table_create_area.h"
 #include "game/areas/hr_upgrade_area_open_area.h"
@@ -62,6 +63,20 @@ bool IsShown(const Ref<Object>& object)
     return object && object->IsActiveInScene();
 }
 
+/// Whether a pad's target stands, or the pad, still shown, has been paid in full and is building it.
+template <class Pad>
+bool IsBought(const Pad& pad, bool isTargetShown)
+{
+    if (isTargetShown)
+        return true;
+    if (!pad.Owner().IsActiveInScene())
+        return false;
+    int remaining = 0;
+    for (const auto& [kind, count] : pad.curCost)
+        remaining += std::max(count, 0);
+    return remaining == 0;
+}
+
 /// Every build, grade, level and hire of the current stage, summed; each purchase raises it by one.
 int PurchaseCount()
 {
@@ -69,19 +84,18 @@ int PurchaseCount()
     int count = 0;
     for (const Ref<Node>& node : game.Nodes())
         if (node)
-            count += std::max(node->grade, -1) + 1;
+            count += node->grade >= 0 ? node->grade + 1 : node->createArea && IsBought(*node->createArea, false);
     for (const Ref<TableCreateArea>& pad : game.TableCreateAreas())
-        if (pad && !pad->createTables.IsEmpty() && pad->createTables[0] &&
-            pad->createTables[0]->Owner().IsActiveInScene())
-            ++count;
+        count += pad && IsBought(*pad, !pad->createTables.IsEmpty() && pad->createTables[0] &&
+                                           pad->createTables[0]->Owner().IsActiveInScene());
     for (const Ref<DoorCreateArea>& pad : game.DoorCreateAreas())
-        count += pad && IsShown(pad->door) ? 1 : 0;
+        count += pad && IsBought(*pad, IsShown(pad->door));
     for (const Ref<HRUpgradeAreaOpenArea>& pad : game.HRUpgradeAreaOpenAreas())
-        count += pad && IsShown(pad->hrUpgradeArea) ? 1 : 0;
+        count += pad && IsBought(*pad, IsShown(pad->hrUpgradeArea));
     for (const Ref<PlayerUpgradeAreaOpenArea>& pad : game.PlayerUpgradeAreaOpenArea())
-        count += pad && IsShown(pad->playerUpgradeArea) ? 1 : 0;
+        count += pad && IsBought(*pad, IsShown(pad->playerUpgradeArea));
     for (const Ref<GoodsTableCreateArea>& pad : game.GoodsTableCreateAreas())
-        count += pad && pad->createGoodsTable && pad->createGoodsTable->Owner().IsActiveInScene() ? 1 : 0;
+        count += pad && IsBought(*pad, pad->createGoodsTable && pad->createGoodsTable->Owner().IsActiveInScene());
     return count + game.PlayerMaxCountLevel() + game.PlayerMoveSpeedLevel() + game.PlayerPriceUpLevel() +
            game.WorkerCount() + game.WorkerMaxCountLevel() + game.WorkerMoveSpeedLevel();
 }
