@@ -62,21 +62,18 @@ TEST_F(BuiltInPlayerTest, ReadsItsGoalAndAnswersAtOnceWhenItIsMet)
 
 TEST_F(BuiltInPlayerTest, GetsTheFirstCafeToItsCashierOnAnySeedAndFrameRate)
 {
-    struct Case
-    {
-        const char* seed;
-        const char* fps;
-    };
-    for (const Case& each : {Case{"1", "60"}, Case{"2", "24"}, Case{"3", "144"}})
-    {
-        const std::string what = std::string("seed ") + each.seed + " at " + each.fps + " fps";
-        Driver game(Data(what), {"--seed", each.seed, "--fps", each.fps});
-        game.Do("ready");
-        const json answer = game.Ask(kPlayToCashier);
-        ExpectCleanRun(answer, what);
-        EXPECT_GE(answer.value("guideIndex", 0), kCashierStep) << what;
-        EXPECT_GE(answer.value("purchases", 0), 4) << what;
-    }
+    // Each run takes a fraction of a second.
+    for (const char* fps : {"24", "60", "144"})
+        for (int seed = 1; seed <= 10; ++seed)
+        {
+            const std::string what = "seed " + std::to_string(seed) + " at " + fps + " fps";
+            Driver game(Data(what), {"--seed", std::to_string(seed), "--fps", fps});
+            game.Do("ready");
+            const json answer = game.Ask(kPlayToCashier);
+            ExpectCleanRun(answer, what);
+            EXPECT_GE(answer.value("guideIndex", 0), kCashierStep) << what;
+            EXPECT_GE(answer.value("purchases", 0), 4) << what;
+        }
 }
 
 TEST_F(BuiltInPlayerTest, PlaysTheSameGameTwiceOnOneSeed)
@@ -94,25 +91,35 @@ TEST_F(BuiltInPlayerTest, PlaysTheSameGameTwiceOnOneSeed)
 
 TEST_F(BuiltInPlayerTest, CarriesOnFromTheSavedGameAfterEachStep)
 {
-    int64_t kept = -1;
-    for (int step = 1; step <= kCashierStep; ++step)
+    struct Case
     {
-        const std::string what = "step " + std::to_string(step);
-        Driver game(Data(), {"--seed", "4"});
-        game.Do("ready");
-        const json answer = game.Ask("play guide=" + std::to_string(step) + " limit=600");
-        ExpectCleanRun(answer, what);
-        const json& money = answer["ledger"];
-        if (kept >= 0)
+        const char* seed;
+        const char* fps;
+    };
+    for (const Case& each : {Case{"4", "24"}, Case{"5", "60"}, Case{"6", "144"}})
+    {
+        const std::string run = std::string("seed ") + each.seed + " at " + each.fps + " fps";
+        const std::vector<std::string> options{"--seed", each.seed, "--fps", each.fps};
+        int64_t kept = -1;
+        for (int step = 1; step <= kCashierStep; ++step)
         {
-            EXPECT_EQ(money.value("start", 0), kept) << what << ": the restart keeps the wallet and the piles";
+            const std::string what = run + ", step " + std::to_string(step);
+            Driver game(Data(run), options);
+            game.Do("ready");
+            const json answer = game.Ask("play guide=" + std::to_string(step) + " limit=600");
+            ExpectCleanRun(answer, what);
+            const json& money = answer["ledger"];
+            if (kept >= 0)
+            {
+                EXPECT_EQ(money.value("start", 0), kept) << what << ": the restart keeps the wallet and the piles";
+            }
+            kept = money.value("wallet", 0) + money.value("piles", 0);
+            game.Do("quit");
+            ASSERT_EQ(game.Wait(), 0) << what;
         }
-        kept = money.value("wallet", 0) + money.value("piles", 0);
-        game.Do("quit");
-        ASSERT_EQ(game.Wait(), 0) << what;
+        Driver again(Data(run), options);
+        EXPECT_GE(again.Do("ready").value("guideIndex", 0), kCashierStep) << run;
     }
-    Driver again(Data(), {"--seed", "4"});
-    EXPECT_GE(again.Do("ready").value("guideIndex", 0), kCashierStep);
 }
 
 } // namespace
