@@ -1,6 +1,7 @@
 #include "framework/core/extension_method.h"
 #include "tests/programs/driver.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -91,6 +92,64 @@ TEST_F(DriveTest, BadOptionsAreRefused)
     for (const char* option :
          {"--now=2027-02-30T12:00:00", "--now=2027-03-01", "--size=0x5", "--size=720", "--language=Elvish", "--fps=0"})
         EXPECT_GT(Driver(Data(), {option}).Wait(), 0) << option;
+}
+
+/// Where the first object with a component of `type` whose path ends with `name` stands, as "X Z" for `walk`.
+std::string FloorPointOf(Driver& game, const std::string& type, const std::string& name)
+{
+    const json found = game.Do("find " + type);
+    for (const json& object : found["objects"])
+        if (object["path"].get<std::string>().ends_with(name))
+            return fmt::format("{} {}", object["position"][0].get<double>(), object["position"][2].get<double>());
+    throw std::runtime_error("there is no " + type + " called " + name);
+}
+
+TEST_F(DriveTest, TheStickWalksThePlayerToThePileAndTheDoorAndTheCafeComesBackAfterARestart)
+{
+    Driver game(Data(), {"--size", "180x320"});
+    const json start = game.Do("ready");
+    EXPECT_EQ(start["stage"], 0);
+    EXPECT_EQ(start["money"], 0);
+    EXPECT_EQ(start["guideIndex"], 0);
+    EXPECT_EQ(start["carried"], json::array());
+    EXPECT_EQ(start["player"].size(), 3);
+
+    const json picked = game.Do("walk " + FloorPointOf(game, "MoneyArea", "StarterPile"));
+    EXPECT_GT(picked["money"], 0);
+    EXPECT_EQ(picked["guideIndex"], 1);
+    EXPECT_NE(picked["hash"], start["hash"]);
+
+    game.Do("walk " + FloorPointOf(game, "DoorCreateArea", "DoorSpot"));
+    const json built = game.Do("wait 1.5");
+    EXPECT_LT(built["money"], picked["money"]);
+    EXPECT_EQ(built["guideIndex"], 2);
+    EXPECT_EQ(built["progressIndex"], 1);
+    EXPECT_GT(built["progress"], 0);
+    EXPECT_THAT(game.Ask("walk 500 500").value("error", ""), testing::HasSubstr("cannot be reached"));
+
+    // Losing focus and time passing away are no faults.
+    game.Do("focus off");
+    game.Do("away 30");
+    EXPECT_EQ(game.Do("focus on")["errors"], 0);
+    game.Do("quit");
+    EXPECT_EQ(game.Wait(), 0);
+
+    Driver again(Data(), {"--size", "180x320"});
+    const json restored = again.Do("ready");
+    EXPECT_EQ(restored["money"], built["money"]);
+    EXPECT_EQ(restored["guideIndex"], 2);
+    EXPECT_EQ(restored["progressIndex"], 1);
+    EXPECT_EQ(restored["errors"], 0);
+}
+
+TEST_F(DriveTest, TheSameCommandsWalkTheSameWay)
+{
+    const auto walk = [this](const std::string& data) {
+        Driver game(folder.Path() / data, {"--seed", "7"});
+        game.Do("ready");
+        return game.Do("walk " + FloorPointOf(game, "MoneyArea", "StarterPile"))["hash"];
+    };
+    EXPECT_EQ(walk("one"), walk("two"));
 }
 
 } // namespace

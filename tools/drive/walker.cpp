@@ -85,6 +85,7 @@ void Walker::WalkTo(float x, float z)
     double lastProgressTime = startTime;
     float bestDistance = FlatDistance(PlayerPosition(), goal);
     bool isDown = false;
+    bool wasReachable = false;
     const auto letGo = [&] {
         if (isDown)
             _run.Release();
@@ -96,6 +97,8 @@ void Walker::WalkTo(float x, float z)
         const Vec3 player = PlayerPosition();
         if (frames % kReplanFrames == 0)
             path = Navigation::FindPath(player, goal);
+        if (frames == 0)
+            wasReachable = !path.empty() && FlatDistance(path.back(), goal) <= kArrivalMetres;
         ++frames;
         // Where the way ends: the goal, or the nearest point to it that can be reached.
         const Vec3 end = path.empty() ? goal : path.back();
@@ -103,7 +106,8 @@ void Walker::WalkTo(float x, float z)
         if (left <= kArrivalMetres)
         {
             letGo();
-            if (FlatDistance(player, goal) > kArrivalMetres)
+            // Something built on the goal during the walk, such as a table on its own spot, ends it beside it.
+            if (FlatDistance(player, goal) > kArrivalMetres && !wasReachable)
                 throw std::runtime_error(fmt::format("({}, {}) cannot be reached: the way ends {:.2f} m from it", x, z,
                                                      FlatDistance(player, goal)));
             return;
@@ -118,6 +122,9 @@ void Walker::WalkTo(float x, float z)
         if (now - lastProgressTime > kStuckSeconds || now - startTime > kLongestWalkSeconds)
         {
             letGo();
+            // Pushed off a goal that something built now covers, the player stands as near as the floor allows.
+            if (wasReachable && FlatDistance(end, goal) > kArrivalMetres)
+                return;
             throw std::runtime_error(
                 fmt::format("the player did not get to ({}, {}): stopped {:.2f} m away at ({:.2f}, {:.2f})", x, z, left,
                             player.x, player.z));

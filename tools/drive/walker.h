@@ -21,7 +21,8 @@ public:
 
     explicit Walker(Run& run) : _run(run) {}
 
-    /// Walks to (x, z) and lets go; throws if the player does not get there.
+    /// Walks to (x, z) and lets go; throws if the player does not get there. A goal that something built during the
+    /// walk now covers counts as reached at the nearest free point.
     void WalkTo(float x, float z);
 
 private:
