@@ -58,6 +58,10 @@ TEST_F(BuiltInPlayerTest, ReadsItsGoalAndAnswersAtOnceWhenItIsMet)
     EXPECT_THAT(stopped.value("error", ""), testing::HasSubstr("not met"));
     EXPECT_NEAR(stopped["time"].get<double>(), ready["time"].get<double>() + 1, 0.02);
     EXPECT_TRUE(stopped.contains("hash") && stopped.contains("longestWait"));
+
+    // Neither that run nor a finger left down by hand keeps the next one from steering.
+    game.Do("press 100 900");
+    EXPECT_EQ(game.Do("play guide=2 limit=60")["guideIndex"], 2);
 }
 
 TEST_F(BuiltInPlayerTest, GetsTheFirstCafeToItsCashierOnAnySeedAndFrameRate)

@@ -178,6 +178,16 @@ public:
     {
         const double deadline = Time::Real() + _goal.limitSeconds;
         bool isStarted = false;
+        if (IsPlayable())
+        {
+            _purchases.Start();
+            _ledger.Start();
+            isStarted = true;
+            if (IsMet())
+                return true;
+        }
+        // A finger that an earlier command left down would steer meanwhile.
+        _run.Release();
         while (true)
         {
             if (IsPlayable())
@@ -193,12 +203,16 @@ public:
                 if (IsMet())
                 {
                     Settle();
+                    _steering.Lift();
                     return true;
                 }
             }
             // Frames are not an exact fraction of a second: the last one may land a hair short.
             if (Time::Real() >= deadline - kClockSlack)
+            {
+                _steering.Lift();
                 return false;
+            }
             if (!IsPlayable())
             {
                 _errand.reset();

@@ -160,6 +160,12 @@ bool Steering::StepTowards(Vec3 goal)
     return false;
 }
 
+void Steering::Lift()
+{
+    if (_isDown)
+        Stand();
+}
+
 void Steering::Stand()
 {
     if (_isDown)

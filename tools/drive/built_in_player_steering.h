@@ -23,6 +23,8 @@ public:
     bool StepTowards(Engine::Vec3 goal);
     /// One frame with the thumb lifted.
     void Stand();
+    /// Lifts the thumb if it is down, which takes a frame.
+    void Lift();
     /// Seconds of walking in which the player has hardly moved.
     double StuckSeconds() const { return _stuckSeconds; }
     /// Forgets the way, so that the next step looks for a new one.
