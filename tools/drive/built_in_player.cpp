@@ -202,15 +202,14 @@ public:
                 _ledger.Look();
                 if (IsMet())
                 {
-                    Settle();
-                    _steering.Lift();
+                    Stop(true);
                     return true;
                 }
             }
             // Frames are not an exact fraction of a second: the last one may land a hair short.
             if (Time::Real() >= deadline - kClockSlack)
             {
-                _steering.Lift();
+                Stop(false);
                 return false;
             }
             if (!IsPlayable())
@@ -254,12 +253,20 @@ private:
         return false;
     }
 
-    /// Lets go of the stick and lets the bills that fly to the wallet land, for a moment at most.
-    void Settle()
+    /// Lifts the thumb and counts what that frame brought. With `settles`, also lets the bills that fly to the
+    /// wallet land, for a moment at most, so that the answer finds every bill in its place.
+    void Stop(bool settles)
     {
-        for (const double until = Time::Real() + kSettleSeconds; !_ledger.IsBalanced() && Time::Real() < until;)
+        _steering.Lift();
+        if (!IsPlayable())
+            return;
+        _purchases.Look();
+        _ledger.Look();
+        for (const double until = Time::Real() + kSettleSeconds;
+             settles && !_ledger.IsBalanced() && Time::Real() < until;)
         {
             _steering.Stand();
+            _purchases.Look();
             _ledger.Look();
         }
     }
