@@ -198,8 +198,11 @@ void MoneyArea::PickUpMoney()
     const Engine::Ref<MoneyArea> pile = *this;
     const Engine::Ref<Item> flying = *bill;
     const int worth = moneyValueOffset;
+    ++_flyingBills;
     bill->Parabola(player.ItemParent().Position() + Engine::kUp * kCollectHeight, Item::kFlightSeconds,
                    Item::kArcHeight, [pile, flying, worth] {
+                       if (MoneyArea* area = pile.Get())
+                           area->_flyingBills = std::max(area->_flyingBills - 1, 0);
                        GameManager& landed = Transfer::Game();
                        landed.Player().GetMoneyForOffset(*flying, worth);
                        landed.ItemChange.Raise();
@@ -319,6 +322,16 @@ void MoneyArea::EndCollecting()
     game.Player().isAreaEnter = false;
     Engine::Prefs::SetInt(kMoneyKey, game.Money());
     game.ItemChange.Raise();
+}
+
+void MoneyArea::OnQuit()
+{
+    if (_flyingBills == 0)
+        return;
+    GameManager& game = Transfer::Game();
+    game.AddMoney(int64_t{_flyingBills} * moneyValueOffset * game.CurStageData().MoneyUnit());
+    _flyingBills = 0;
+    Engine::Prefs::SetInt(kMoneyKey, game.Money());
 }
 
 void MoneyArea::OnTriggerExit(Engine::Object& other)

@@ -57,6 +57,8 @@ protected:
     void OnDisable() override;
     void OnTriggerEnter(Engine::Object& other) override;
     void OnTriggerExit(Engine::Object& other) override;
+    /// Bills still flying to the wallet when the game closes go into it, so that the save keeps them.
+    void OnQuit() override;
 
 private:
     Engine::Routine AddMoneyUpdate();
@@ -73,6 +75,8 @@ private:
     Engine::Ref<Player> _collector;
     /// Bills below this index lie in their places.
     int _laidCount = 0;
+    /// Collected bills in the air, worth `moneyValueOffset` each; the wallet gets them as they land.
+    int _flyingBills = 0;
 
 protected:
     /// Bills along the pile's forward axis per row, and rows per layer.

@@ -1,6 +1,7 @@
 #include "tools/drive/commands.h"
 
 #include "tools/drive/arguments.h"
+#include "tools/drive/built_in_player.h"
 #include "tools/drive/reports.h"
 #include "tools/drive/run.h"
 #include "tools/drive/walker.h"
@@ -8,6 +9,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <iostream>
 
 namespace Drive
@@ -64,6 +66,7 @@ const Command kCommands[] = {
     {"prefs",   "",         nullptr, [](Run&, Arguments&) { return ReportPrefs(); }},
     {"stats",   "",         nullptr, [](Run& run, Arguments&) { return ReportStats(run.TakeFigures()); }},
     {"shot",    "FILE",     nullptr, Shot},
+    {"play",    "GOAL [ads] [limit=S]", nullptr, [](Run& run, Arguments& given) { return Play(run, PlayGoal::Read(given)); }},
 };
 // clang-format on
 
@@ -73,8 +76,11 @@ Json Execute(Run& run, Arguments arguments)
     const Command* command = std::ranges::find(kCommands, name, &Command::name);
     if (command == std::end(kCommands))
         throw std::runtime_error(fmt::format("there is no command \"{}\"", name));
-    // A file's name may hold spaces.
-    if (arguments.Count() != Arguments(command->usage).Count() && (command->usage != "FILE" || arguments.IsEmpty()))
+    // A file's name may hold spaces, and words in brackets may be left out.
+    const int given = arguments.Count();
+    const int most = Arguments(command->usage).Count();
+    const int least = most - static_cast<int>(std::ranges::count(command->usage, '['));
+    if ((given < least || given > most) && (command->usage != "FILE" || arguments.IsEmpty()))
         throw std::runtime_error(fmt::format("usage: {} {}", name, command->usage));
 
     if (command->act)

@@ -91,6 +91,18 @@ TEST_F(MoneyAreaTest, CollectingAHundredBillsPaysEveryOneAndKeepsTheWallet)
     EXPECT_FALSE(pile->Owner().IsActive()) << "an empty pile hides when the player leaves";
 }
 
+TEST_F(MoneyAreaTest, AQuitWhileBillsFlyToTheWalletKeepsThem)
+{
+    pile->SetMoneyCount(5);
+    MoveTo(pile->Owner().Position());
+    RunFor(0.2f);
+    const int lying = pile->Money().Count();
+    ASSERT_LT(Game().Money() + lying, 5) << "some bills are in the air";
+    world->Quit();
+    EXPECT_EQ(Game().Money() + lying, 5);
+    EXPECT_EQ(Prefs::GetInt("Money"), Game().Money());
+}
+
 TEST_F(MoneyAreaTest, APlayerCollectsOnePileAtATime)
 {
     pile->SetMoneyCount(50);

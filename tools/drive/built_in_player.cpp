@@ -1,0 +1,404 @@
+#include "tools/drive/built_in_player.h"
+
+#include "engine/canvas/canvas_rect.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/core/time.h"
+#include "engine/device/screen.h"
+#include "engine/scene/scene.h"
+#include "game/areas/create_area.h"
+#include "game/areas/door_create_area.h"
+#include "game/areas/goods_table_create_area.h"
+#include "game/areas/hr_upgrade_area_open_area.h"
+#include "game/areas/player_upgrade_area_open_area.h"
+#include "game/areas/table_create_area.h"
+#include "game/characters/player.h"
+#include "game/core/game_manager.h"
+#include "game/core/singletons.h"
+#include "game/interface/guide_manager.h"
+#include "game/interface/ui_manager.h"
+#include "game/stations/goods_table.h"
+#include "game/stations/node.h"
+#include "game/stations/table.h"
+#include "tools/drive/arguments.h"
+#include "tools/drive/built_in_player_errands.h"
+#include "tools/drive/built_in_player_ledger.h"
+#include "tools/drive/built_in_player_steering.h"
+#include "tools/drive/reports.h"
+#include "tools/drive/run.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+
+namespace Drive
+{
+namespace
+{
+
+using namespace Engine;
+
+/// Seconds of walking without getting anywhere before the player tries something else.
+constexpr double kStuckSeconds = 2.5;
+constexpr std::string_view kLimitPrefix = "limit=";
+constexpr double kClockSlack = 1e-6;
+/// How far from a place the player steps off it, and for how long at most.
+constexpr float kStepOffMetres = 2;
+constexpr double kStepOffSeconds = 1.5;
+/// Seconds after the goal in which collected bills still in the air land.
+constexpr double kSettleSeconds = 1;
+
+int Whole(std::string_view text, std::string_view what)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc() || end != text.end() || number < 0)
+        throw std::runtime_error(fmt::format("expected a count for {}, found \"{}\"", what, text));
+    return number;
+}
+
+bool IsShown(const Ref<Object>& object)
+{
+    return object && object->IsActiveInScene();
+}
+
+/// Whether a pad's target stands, or the pad, still shown, has been paid in full and is building it.
+template <class Pad>
+bool IsBought(const Pad& pad, bool isTargetShown)
+{
+    if (isTargetShown)
+        return true;
+    if (!pad.Owner().IsActiveInScene())
+        return false;
+    int remaining = 0;
+    for (const auto& [kind, count] : pad.curCost)
+        remaining += std::max(count, 0);
+    return remaining == 0;
+}
+
+/// Every build, grade, level and hire of the current stage, summed; each purchase raises it by one.
+int PurchaseCount()
+{
+    GameManager& game = *Singletons::gameManager;
+    int count = 0;
+    for (const Ref<Node>& node : game.Nodes())
+        if (node)
+            count += node->grade >= 0 ? node->grade + 1 : node->createArea && IsBought(*node->createArea, false);
+    for (const Ref<TableCreateArea>& pad : game.TableCreateAreas())
+        count += pad && IsBought(*pad, !pad->createTables.IsEmpty() && pad->createTables[0] &&
+                                           pad->createTables[0]->Owner().IsActiveInScene());
+    for (const Ref<DoorCreateArea>& pad : game.DoorCreateAreas())
+        count += pad && IsBought(*pad, IsShown(pad->door));
+    for (const Ref<HRUpgradeAreaOpenArea>& pad : game.HRUpgradeAreaOpenAreas())
+        count += pad && IsBought(*pad, IsShown(pad->hrUpgradeArea));
+    for (const Ref<PlayerUpgradeAreaOpenArea>& pad : game.PlayerUpgradeAreaOpenArea())
+        count += pad && IsBought(*pad, IsShown(pad->playerUpgradeArea));
+    for (const Ref<GoodsTableCreateArea>& pad : game.GoodsTableCreateAreas())
+        count += pad && IsBought(*pad, pad->createGoodsTable && pad->createGoodsTable->Owner().IsActiveInScene());
+    return count + game.PlayerMaxCountLevel() + game.PlayerMoveSpeedLevel() + game.PlayerPriceUpLevel() +
+           game.WorkerCount() + game.WorkerMaxCountLevel() + game.WorkerMoveSpeedLevel();
+}
+
+bool IsStageDone()
+{
+    return Singletons::gameManager->StageProgress() >= 1;
+}
+
+int GuideIndex()
+{
+    const GuideManager* guide = Singletons::guideManager.Get();
+    return guide ? guide->GuideIndex() : 0;
+}
+
+bool IsPlayable()
+{
+    const GameManager* game = Singletons::gameManager.Get();
+    return !IsLoading() && game && !game->isLoading && game->PlayerRef();
+}
+
+/// The close button of an open popup, if one shows: a button named "Close".
+std::optional<Vec2> CloseButton()
+{
+    const UIManager* ui = Singletons::uiManager.Get();
+    if (!ui || ui->OpenPopupCount() == 0)
+        return std::nullopt;
+    std::optional<Vec2> found;
+    Scene::ForEachObject(Include::ActiveOnly, [&](const Object& object) {
+        if (found || object.Name() != "Close" || !object.Get<Button>())
+            return;
+        if (const Ref<CanvasRect> rect = object.Get<CanvasRect>(); rect && !rect->ScreenRect().IsEmpty())
+        {
+            const Vec2 centre = rect->ScreenRect().Centre();
+            found = Vec2(centre.x, static_cast<float>(Screen::Size().y) - centre.y);
+        }
+    });
+    return found;
+}
+
+/// Counts the purchases as they happen, and the longest wait for one.
+class PurchaseWatch
+{
+public:
+    void Start()
+    {
+        _last = PurchaseCount();
+        _lastTime = Time::Real();
+    }
+
+    void Look()
+    {
+        const int now = PurchaseCount();
+        if (now > _last)
+        {
+            _made += now - _last;
+            _longestWait = std::max(_longestWait, Time::Real() - _lastTime);
+            _lastTime = Time::Real();
+        }
+        _last = now;
+    }
+
+    int Made() const { return _made; }
+    double LongestWait() const { return _longestWait; }
+
+private:
+    int _last = 0;
+    int _made = 0;
+    double _lastTime = 0;
+    double _longestWait = 0;
+};
+
+class Pursuit
+{
+public:
+    Pursuit(Run& run, const PlayGoal& goal) : _run(run), _goal(goal), _steering(run), _errands(goal.watchesAds) {}
+
+    /// Plays until the goal is met, or the limit; true when it was met.
+    bool Play()
+    {
+        const double deadline = Time::Real() + _goal.limitSeconds;
+        bool isStarted = false;
+        if (IsPlayable())
+        {
+            _purchases.Start();
+            _ledger.Start();
+            isStarted = true;
+            if (IsMet())
+                return true;
+        }
+        // A finger that an earlier command left down would steer meanwhile.
+        _run.Release();
+        while (true)
+        {
+            if (IsPlayable())
+            {
+                if (!isStarted)
+                {
+                    _purchases.Start();
+                    _ledger.Start();
+                    isStarted = true;
+                }
+                _purchases.Look();
+                _ledger.Look();
+                if (IsMet())
+                {
+                    Stop(true);
+                    return true;
+                }
+            }
+            // Frames are not an exact fraction of a second: the last one may land a hair short.
+            if (Time::Real() >= deadline - kClockSlack)
+            {
+                Stop(false);
+                return false;
+            }
+            if (!IsPlayable())
+            {
+                _errand.reset();
+                _steering.Stand();
+                continue;
+            }
+            // A popup holds the stick: close it first.
+            if (const std::optional<Vec2> close = CloseButton())
+            {
+                _steering.Stand();
+                _run.Press(*close);
+                _run.Release();
+                continue;
+            }
+            Step();
+        }
+    }
+
+    const PurchaseWatch& Purchases() const { return _purchases; }
+    const Ledger& Money() const { return _ledger; }
+
+private:
+    bool IsMet() const
+    {
+        switch (_goal.kind)
+        {
+        case PlayGoal::Kind::Guide: return GuideIndex() >= _goal.count;
+        case PlayGoal::Kind::Purchases: return _purchases.Made() >= _goal.count;
+        case PlayGoal::Kind::Stage: return IsStageDone();
+        case PlayGoal::Kind::All: {
+            // Only the last cafe done, and every one before it, counts.
+            GameManager& game = *Singletons::gameManager;
+            const auto& records = game.InstanceData();
+            const bool isEachDone =
+                std::ranges::all_of(records, [](const InstanceSaveData& record) { return record.stageProgress >= 1; });
+            return IsStageDone() && game.StageIndex() + 1 >= game.StageDatas().Count() && isEachDone;
+        }
+        }
+        return false;
+    }
+
+    /// Lifts the thumb and counts what that frame brought. With `settles`, also lets the bills that fly to the
+    /// wallet land, for a moment at most, so that the answer finds every bill in its place.
+    void Stop(bool settles)
+    {
+        _steering.Lift();
+        if (!IsPlayable())
+            return;
+        _purchases.Look();
+        _ledger.Look();
+        for (const double until = Time::Real() + kSettleSeconds;
+             settles && !_ledger.IsBalanced() && Time::Real() < until;)
+        {
+            _steering.Stand();
+            _purchases.Look();
+            _ledger.Look();
+        }
+    }
+
+    /// A floor point a little way from `spot`, on the player's side of it.
+    static Vec3 StepOffPoint(Vec3 spot)
+    {
+        const Vec3 player = Singletons::gameManager->PlayerRef()->Owner().Position();
+        Vec3 away = player - spot;
+        away.y = 0;
+        away = glm::length(away) > kStepOffMetres / 10 ? glm::normalize(away) : Vec3(1, 0, 0);
+        return spot + away * kStepOffMetres;
+    }
+
+    /// One frame of the current errand, choosing one first if there is none.
+    void Step()
+    {
+        if (_stepOff)
+        {
+            if (_steering.StepTowards(*_stepOff) || Time::Real() > _stepOffUntil)
+                _stepOff.reset();
+            return;
+        }
+        if (_errand && GuideIndex() != _errandGuideIndex)
+            _errand.reset();
+        if (!_errand)
+        {
+            _errand = _errands.Choose();
+            _errandGuideIndex = GuideIndex();
+            _standingSince.reset();
+            _steering.Forget();
+            // The game logs only its errors; what the player is about goes beside them, to follow a stall.
+            if (_errand->kind != Errand::Kind::Idle)
+                fmt::print(stderr, "play: {:.2f} s, guide step {}: {} at {}\n", Time::Real(), GuideIndex(),
+                           NameOf(_errand->kind), _errand->place ? _errand->place->Path() : std::string());
+        }
+
+        Errand& errand = *_errand;
+        if (!errand.place || !errand.place->IsActiveInScene() || errand.isOver())
+        {
+            _errand.reset();
+            _steering.Stand();
+            return;
+        }
+        if (!_steering.StepTowards(errand.spot))
+        {
+            _standingSince.reset();
+            if (_steering.StuckSeconds() > kStuckSeconds)
+            {
+                _errands.Rest(errand.place);
+                _errand.reset();
+            }
+            return;
+        }
+        if (!_standingSince)
+            _standingSince = Time::Real();
+        if (Time::Real() - *_standingSince > errand.patience)
+        {
+            // Something else first. A place that did nothing for a while is left alone for a bit, and the player
+            // steps off it, so that on coming back it steps into its trigger anew.
+            if (errand.kind != Errand::Kind::Idle)
+            {
+                _errands.Rest(errand.place);
+                _stepOff = StepOffPoint(errand.spot);
+                _stepOffUntil = Time::Real() + kStepOffSeconds;
+            }
+            _errand.reset();
+        }
+    }
+
+    Run& _run;
+    const PlayGoal& _goal;
+    Steering _steering;
+    Errands _errands;
+    PurchaseWatch _purchases;
+    Ledger _ledger;
+    std::optional<Errand> _errand;
+    int _errandGuideIndex = 0;
+    std::optional<double> _standingSince;
+    std::optional<Vec3> _stepOff;
+    double _stepOffUntil = 0;
+};
+
+} // namespace
+
+PlayGoal PlayGoal::Read(Arguments& arguments)
+{
+    PlayGoal goal;
+    const std::string_view name = arguments.Word();
+    if (name.starts_with("guide="))
+        goal = {.kind = Kind::Guide, .count = Whole(name.substr(6), "guide")};
+    else if (name.starts_with("purchases="))
+        goal = {.kind = Kind::Purchases, .count = Whole(name.substr(10), "purchases")};
+    else if (name == "stage")
+        goal.kind = Kind::Stage;
+    else if (name == "all")
+        goal.kind = Kind::All;
+    else
+        throw std::runtime_error(fmt::format("expected guide=N, purchases=N, stage or all, found \"{}\"", name));
+
+    while (!arguments.IsEmpty())
+    {
+        const std::string_view word = arguments.Word();
+        if (word == "ads")
+            goal.watchesAds = true;
+        else if (word.starts_with(kLimitPrefix))
+        {
+            Arguments seconds(word.substr(kLimitPrefix.size()));
+            goal.limitSeconds = seconds.Number(0);
+        }
+        else
+            throw std::runtime_error(fmt::format("expected ads or limit=S, found \"{}\"", word));
+    }
+    return goal;
+}
+
+Json Play(Run& run, const PlayGoal& goal)
+{
+    Pursuit player(run, goal);
+    const bool isMet = player.Play();
+
+    Json answer = ReportState();
+    answer["purchases"] = player.Purchases().Made();
+    answer["longestWait"] = std::round(player.Purchases().LongestWait() * 1000) / 1000;
+    answer["ledger"] = player.Money().Report();
+    if (!isMet)
+    {
+        // The command's answer is ok unless it says otherwise.
+        answer["ok"] = false;
+        answer["error"] = fmt::format("the goal was not met within {} seconds", goal.limitSeconds);
+    }
+    return answer;
+}
+
+} // namespace Drive

@@ -1,0 +1,468 @@
+#include "tools/drive/built_in_player_errands.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "engine/triggers/box_trigger.h"
+#include "game/areas/create_area.h"
+#include "game/areas/door_create_area.h"
+#include "game/areas/goods_table_create_area.h"
+#include "game/areas/hr_upgrade_area_open_area.h"
+#include "game/areas/player_upgrade_area_open_area.h"
+#include "game/areas/table_create_area.h"
+#include "game/areas/upgrade_area.h"
+#include "game/characters/player.h"
+#include "game/core/game_manager.h"
+#include "game/core/singletons.h"
+#include "game/interface/guide_manager.h"
+#include "game/stations/coffee_machine.h"
+#include "game/stations/counter.h"
+#include "game/stations/item.h"
+#include "game/stations/money_area.h"
+#include "game/stations/table.h"
+#include "game/stations/trash_box.h"
+
+#include <limits>
+
+namespace Drive
+{
+namespace
+{
+
+using namespace Engine;
+
+// Seconds of standing at a place before the player looks for something better to do.
+constexpr double kBuyPatience = 4;
+constexpr double kCollectPatience = 2;
+constexpr double kFetchPatience = 3;
+constexpr double kStockPatience = 3;
+constexpr double kSellPatience = 6;
+/// The guide asks to sell: the first customer may still be on the way.
+constexpr double kGuidedSellPatience = 20;
+constexpr double kCleanPatience = 4;
+constexpr double kThrowPatience = 3;
+constexpr double kIdlePatience = 0.5;
+/// A machine with fewer cups than this is not worth the walk unless it is full.
+constexpr int kWorthFetching = 3;
+
+GameManager& Game()
+{
+    return *Singletons::gameManager;
+}
+
+Player& ThePlayer()
+{
+    return Game().Player();
+}
+
+Vec3 PlayerPosition()
+{
+    return ThePlayer().Owner().Position();
+}
+
+CarriedStack::Items& Carried()
+{
+    return ThePlayer().GetItems();
+}
+
+int CarriedOf(ItemType kind)
+{
+    int count = 0;
+    for (const Ref<Item>& item : Carried())
+        if (item && item->Kind() == kind)
+            ++count;
+    return count;
+}
+
+int CarriedCount()
+{
+    int count = 0;
+    for (const Ref<Item>& item : Carried())
+        if (item)
+            ++count;
+    return count;
+}
+
+/// Where to stand to be inside the object's trigger: the middle of its box, or the object itself.
+Vec3 SpotOf(const Object& place)
+{
+    if (const Ref<BoxTrigger> box = place.Get<BoxTrigger>())
+        return box->WorldBox().centre;
+    return place.Position();
+}
+
+float FlatDistance(Vec3 a, Vec3 b)
+{
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+bool IsShown(const Object& object)
+{
+    return object.IsActiveInScene();
+}
+
+/// Whether one of the two lies below the other, or they are the same.
+bool IsRelated(const Object& a, const Object& b)
+{
+    for (const Object* up = &a; up; up = up->Parent().Get())
+        if (up == &b)
+            return true;
+    for (const Object* up = &b; up; up = up->Parent().Get())
+        if (up == &a)
+            return true;
+    return false;
+}
+
+/// Whether the wallet and the carried goods cover all of `cost`.
+bool CanPay(const CostMap& cost)
+{
+    int total = 0;
+    for (const auto& [kind, count] : cost)
+    {
+        if (count <= 0)
+            continue;
+        total += count;
+        const int held = kind == ItemType::Money ? Game().MoneyCount() : CarriedOf(kind);
+        if (held < count)
+            return false;
+    }
+    return total > 0;
+}
+
+/// The nearest of `candidates` (pointers or references to components) that passes `test`.
+template <class Range, class Test>
+auto* Nearest(Range& candidates, Test&& test)
+{
+    using Found = std::remove_reference_t<decltype(*candidates.begin()->Get())>;
+    Found* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    const Vec3 from = PlayerPosition();
+    for (const auto& candidate : candidates)
+    {
+        Found* found = candidate.Get();
+        if (!found || !IsShown(found->Owner()) || !test(*found))
+            continue;
+        if (const float distance = FlatDistance(from, SpotOf(found->Owner())); distance < bestDistance)
+        {
+            best = found;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+const Guide* CurrentStep()
+{
+    const GuideManager* guide = Singletons::guideManager.Get();
+    if (!guide || !guide->DataRef())
+        return nullptr;
+    const auto& stages = guide->Data().StageGuide();
+    const int stage = Game().StageIndex();
+    if (stage < 0 || stage >= stages.Count())
+        return nullptr;
+    const auto& steps = stages[stage].guide;
+    const int index = guide->GuideIndex();
+    return index >= 0 && index < steps.Count() ? &steps[index] : nullptr;
+}
+
+int GuideIndex()
+{
+    const GuideManager* guide = Singletons::guideManager.Get();
+    return guide ? guide->GuideIndex() : -1;
+}
+
+bool Starts(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+Counter* TheCounter()
+{
+    auto& counters = Game().Counters();
+    return Nearest(counters, [](Counter&) { return true; });
+}
+
+/// The spot at which the player stocks `counter`: the stocking spot nearest to it.
+Object* StorageOf(const Counter& counter)
+{
+    Object* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    const Vec3 at = counter.Owner().Position();
+    Scene::ForEachObject(Include::ActiveOnly, [&](Object& object) {
+        if (!object.Get<CounterStorage>())
+            return;
+        if (const float distance = FlatDistance(at, object.Position()); distance < bestDistance)
+        {
+            best = &object;
+            bestDistance = distance;
+        }
+    });
+    return best;
+}
+
+} // namespace
+
+std::string_view NameOf(Errand::Kind kind)
+{
+    switch (kind)
+    {
+    case Errand::Kind::Collect: return "collect";
+    case Errand::Kind::Buy: return "buy";
+    case Errand::Kind::Fetch: return "fetch";
+    case Errand::Kind::Stock: return "stock";
+    case Errand::Kind::Sell: return "sell";
+    case Errand::Kind::Clean: return "clean";
+    case Errand::Kind::Throw: return "throw";
+    case Errand::Kind::Idle: return "idle";
+    }
+    return "?";
+}
+
+void ForEachPad(const std::function<void(Object& pad, const CostMap* remaining)>& visit)
+{
+    GameManager& game = Game();
+    const auto each = [&](auto& pads) {
+        for (const auto& pad : pads)
+            if (pad)
+                visit(pad->Owner(), &pad->curCost);
+    };
+    each(game.CreateAreas());
+    each(game.TableCreateAreas());
+    each(game.DoorCreateAreas());
+    each(game.HRUpgradeAreaOpenAreas());
+    each(game.PlayerUpgradeAreaOpenArea());
+    each(game.GoodsTableCreateAreas());
+    for (const Ref<UpgradeArea>& pad : game.UpgradeAreas())
+        if (pad)
+            visit(pad->Owner(), pad->IsADArea() ? nullptr : &pad->upgradeCost);
+}
+
+void Errands::Rest(const Ref<Object>& place)
+{
+    if (place)
+        _resting.push_back({place, Time::Real() + kRestSeconds});
+}
+
+bool Errands::IsResting(const Object& place) const
+{
+    const double now = Time::Real();
+    return std::ranges::any_of(
+        _resting, [&](const Rested& rested) { return rested.until > now && rested.place.Get() == &place; });
+}
+
+std::optional<Errand> Errands::At(Errand::Kind kind, Object& place, double patience, std::function<bool()> isOver)
+{
+    if (IsResting(place))
+        return std::nullopt;
+    return Errand{
+        .kind = kind, .place = &place, .spot = SpotOf(place), .patience = patience, .isOver = std::move(isOver)};
+}
+
+Errand Errands::Choose()
+{
+    const double now = Time::Real();
+    std::erase_if(_resting, [&](const Rested& rested) { return rested.until <= now || !rested.place; });
+
+    if (std::optional<Errand> guided = ForGuide())
+        return *guided;
+    if (std::optional<Errand> errand = ThrowCups())
+        return *errand;
+    if (std::optional<Errand> errand = StockCounter())
+        return *errand;
+    if (std::optional<Errand> errand = Sell(false))
+        return *errand;
+    if (std::optional<Errand> errand = Buy(nullptr))
+        return *errand;
+    if (std::optional<Errand> errand = Collect())
+        return *errand;
+    if (std::optional<Errand> errand = Clean())
+        return *errand;
+    if (std::optional<Errand> errand = Fetch(true))
+        return *errand;
+    return Idle();
+}
+
+std::optional<Errand> Errands::ForGuide()
+{
+    const Guide* step = CurrentStep();
+    if (!step)
+        return std::nullopt;
+    const std::string_view caption = step->textID;
+    if (caption == "PickUp_Money")
+        return Collect();
+    if (Starts(caption, "Create_") || Starts(caption, "Hire_") || Starts(caption, "Open_"))
+    {
+        const Object* target = step->checkArea ? &step->checkArea->Owner() : step->transform.Get();
+        if (std::optional<Errand> errand = Buy(target))
+            return errand;
+        // Short of money: pick some up first.
+        return Collect();
+    }
+    if (caption == "PickUp_Coffee")
+        return Fetch(false);
+    if (caption == "Put_It_Counter")
+        return StockCounter();
+    if (caption == "Sell_Coffee")
+        return Sell(true);
+    if (caption == "Clean_Table")
+        return Clean();
+    if (caption == "Throw_EmptyCup")
+        return ThrowCups();
+    return std::nullopt;
+}
+
+std::optional<Errand> Errands::ThrowCups()
+{
+    if (CarriedOf(ItemType::EmptyCup) == 0)
+        return std::nullopt;
+    // The bin takes everything: goods for the counter go there first.
+    if (CarriedOf(ItemType::EmptyCup) != CarriedCount())
+        return std::nullopt;
+    auto& bins = Game().TrashBox();
+    TrashBox* bin = Nearest(bins, [&](TrashBox& each) { return !IsResting(each.Owner()); });
+    if (!bin)
+        return std::nullopt;
+    return At(Errand::Kind::Throw, bin->Owner(), kThrowPatience, [] { return CarriedCount() == 0; });
+}
+
+std::optional<Errand> Errands::StockCounter()
+{
+    auto& counters = Game().Counters();
+    Counter* counter = Nearest(counters, [&](Counter& each) {
+        return CarriedOf(each.coffeeType) > 0 && each.GetCoffeeList().Count() < each.MaxItemValue();
+    });
+    Object* storage = counter ? StorageOf(*counter) : nullptr;
+    if (!storage)
+        return std::nullopt;
+    const Ref<Counter> held = counter;
+    return At(Errand::Kind::Stock, *storage, kStockPatience, [held] {
+        return !held || CarriedOf(held->coffeeType) == 0 || held->GetCoffeeList().Count() >= held->MaxItemValue();
+    });
+}
+
+std::optional<Errand> Errands::Sell(bool waitsForCustomers)
+{
+    auto& counters = Game().Counters();
+    Counter* counter = Nearest(counters, [&](Counter& each) {
+        if (each.HasClerk() || IsResting(each.Owner()))
+            return false;
+        if (waitsForCustomers)
+            return !each.GetCoffeeList().IsEmpty();
+        return !each.customerList.IsEmpty() && !each.GetCoffeeList().IsEmpty();
+    });
+    if (!counter)
+        return std::nullopt;
+    const Ref<Counter> held = counter;
+    const int step = GuideIndex();
+    // A counter that has run out sells nothing, however long the player waits at it.
+    if (waitsForCustomers)
+        return At(Errand::Kind::Sell, counter->Owner(), kGuidedSellPatience,
+                  [step, held] { return !held || GuideIndex() != step || held->GetCoffeeList().IsEmpty(); });
+    return At(Errand::Kind::Sell, counter->Owner(), kSellPatience,
+              [held] { return !held || held->customerList.IsEmpty() || held->GetCoffeeList().IsEmpty(); });
+}
+
+std::optional<Errand> Errands::Buy(const Object* only)
+{
+    Object* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    const Vec3 from = PlayerPosition();
+    ForEachPad([&](Object& pad, const CostMap* cost) {
+        // A pad without a price shows an ad.
+        if (!IsShown(pad) || (!cost && !_watchesAds) || IsResting(pad) || (only && !IsRelated(pad, *only)) ||
+            (cost && !CanPay(*cost)))
+            return;
+        if (const float distance = FlatDistance(from, SpotOf(pad)); distance < bestDistance)
+        {
+            best = &pad;
+            bestDistance = distance;
+        }
+    });
+    if (!best)
+        return std::nullopt;
+    const Ref<Object> pad = best;
+    return At(Errand::Kind::Buy, *best, kBuyPatience, [pad] { return !pad || !IsShown(*pad); });
+}
+
+std::optional<Errand> Errands::Collect()
+{
+    MoneyArea* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    const Vec3 from = PlayerPosition();
+    Scene::ForEachObject(Include::ActiveOnly, [&](Object& object) {
+        const Ref<MoneyArea> pile = object.Get<MoneyArea>();
+        if (!pile || pile->Money().IsEmpty() || IsResting(object))
+            return;
+        if (const float distance = FlatDistance(from, SpotOf(object)); distance < bestDistance)
+        {
+            best = pile.Get();
+            bestDistance = distance;
+        }
+    });
+    if (!best)
+        return std::nullopt;
+    const Ref<MoneyArea> pile = best;
+    return At(Errand::Kind::Collect, best->Owner(), kCollectPatience,
+              [pile] { return !pile || !IsShown(pile->Owner()) || pile->Money().IsEmpty(); });
+}
+
+std::optional<Errand> Errands::Clean()
+{
+    // A table hands its cups to a player carrying nothing or cups already.
+    const int carried = CarriedCount();
+    if (carried > 0 && (Carried().IsEmpty() || !Carried()[0] || Carried()[0]->Kind() != ItemType::EmptyCup))
+        return std::nullopt;
+    auto& tables = Game().Tables();
+    Table* table = Nearest(tables, [&](Table& each) { return each.IsDirty() && !IsResting(each.Owner()); });
+    if (!table)
+        return std::nullopt;
+    const Ref<Table> held = table;
+    return At(Errand::Kind::Clean, table->Owner(), kCleanPatience, [held] { return !held || !held->IsDirty(); });
+}
+
+std::optional<Errand> Errands::Fetch(bool keepsStocked)
+{
+    Player& player = ThePlayer();
+    const int room = player.MaxCount() - CarriedCount();
+    if (room <= 0)
+        return std::nullopt;
+    Counter* counter = TheCounter();
+    auto& machines = Game().CoffeeMachines();
+    CoffeeMachine* machine = Nearest(machines, [&](CoffeeMachine& each) {
+        const int cups = each.Ingredients().Count();
+        if (cups == 0 || IsResting(each.Owner()))
+            return false;
+        // Goods stack by kind: only the same kind goes on top.
+        if (CarriedCount() > 0 && CarriedOf(each.IngredientType()) != CarriedCount())
+            return false;
+        if (!keepsStocked)
+            return true;
+        if (!counter || counter->coffeeType != each.IngredientType())
+            return false;
+        const int wanted = counter->MaxItemValue() - counter->GetCoffeeList().Count() - CarriedCount();
+        return wanted > 0 && (cups >= std::min(kWorthFetching, room) || each.IsFull());
+    });
+    if (!machine)
+        return std::nullopt;
+    const Ref<CoffeeMachine> held = machine;
+    const int most = player.MaxCount();
+    return At(Errand::Kind::Fetch, machine->Owner(), kFetchPatience,
+              [held, most] { return !held || CarriedCount() >= most || held->Ingredients().IsEmpty(); });
+}
+
+Errand Errands::Idle()
+{
+    // Waiting is best done where the customers pay.
+    if (Counter* counter = TheCounter(); counter && !counter->HasClerk())
+        return {.kind = Errand::Kind::Idle,
+                .place = &counter->Owner(),
+                .spot = SpotOf(counter->Owner()),
+                .patience = kIdlePatience,
+                .isOver = [] { return false; }};
+    return {.kind = Errand::Kind::Idle,
+            .place = &ThePlayer().Owner(),
+            .spot = PlayerPosition(),
+            .patience = kIdlePatience,
+            .isOver = [] { return false; }};
+}
+
+} // namespace Drive

@@ -1,0 +1,95 @@
+#include "tools/drive/built_in_player_ledger.h"
+
+#include "engine/scene/scene.h"
+#include "game/core/game_manager.h"
+#include "game/core/singletons.h"
+#include "game/core/stage.h"
+#include "game/stations/money_area.h"
+#include "tools/drive/built_in_player_errands.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace Drive
+{
+
+using namespace Engine;
+
+int64_t Ledger::Saved(const MoneyArea& pile)
+{
+    return int64_t{pile.SavedMoneyCount()} * pile.moneyValueOffset;
+}
+
+void Ledger::Start()
+{
+    _piles.clear();
+    _start = Singletons::gameManager->Money();
+    Scene::ForEachObject(Include::Inactive, [&](const Object& object) {
+        if (const Ref<MoneyArea> pile = object.Get<MoneyArea>())
+        {
+            _piles.push_back({pile, Saved(*pile)});
+            _start += _piles.back().saved;
+        }
+    });
+    _pads.clear();
+    ForEachPad([&](Object& pad, const CostMap* remaining) {
+        _pads.push_back({&pad, remaining ? remaining->Get(ItemType::Money) : 0});
+    });
+    _sales = 0;
+    _paid = 0;
+}
+
+int64_t Ledger::PaidSinceLastLook()
+{
+    int64_t bills = 0;
+    size_t index = 0;
+    ForEachPad([&](Object& pad, const CostMap* remaining) {
+        const int64_t now = remaining ? remaining->Get(ItemType::Money) : 0;
+        // The pads keep their order; one that was not there before starts at its price.
+        if (index >= _pads.size() || _pads[index].pad.Get() != &pad)
+            _pads.insert(_pads.begin() + static_cast<std::ptrdiff_t>(std::min(index, _pads.size())), {&pad, now});
+        PadPrice& known = _pads[index++];
+        // A price only goes down by paying; a restored one may go up.
+        bills += std::max<int64_t>(known.remaining - now, 0);
+        known.remaining = now;
+    });
+    return bills * Singletons::gameManager->CurStageData().MoneyUnit();
+}
+
+void Ledger::Look()
+{
+    _paid += PaidSinceLastLook();
+    for (Pile& each : _piles)
+    {
+        const int64_t saved = each.pile ? Saved(*each.pile) : 0;
+        _sales += std::max<int64_t>(saved - each.saved, 0);
+        each.saved = saved;
+    }
+}
+
+int64_t Ledger::OnPiles() const
+{
+    int64_t piles = 0;
+    for (const Pile& each : _piles)
+        piles += each.saved;
+    return piles;
+}
+
+int64_t Ledger::Wallet()
+{
+    return Singletons::gameManager ? Singletons::gameManager->Money() : 0;
+}
+
+bool Ledger::IsBalanced() const
+{
+    return _start + _sales == Wallet() + OnPiles() + _paid;
+}
+
+Json Ledger::Report() const
+{
+    const int64_t piles = OnPiles();
+    return {{"start", _start}, {"sales", _sales}, {"wallet", Wallet()}, {"piles", piles}, {"paid", _paid}};
+}
+
+} // namespace Drive
