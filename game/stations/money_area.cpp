@@ -122,6 +122,7 @@ void MoneyArea::AddMoneyCount(int count)
     isAddMoney = true;
     currentAddMoneyCount = 0;
     addMoneyCount = count / moneyValueOffset;
+    _receivedMoney += int64_t{addMoneyCount} * moneyValueOffset;
     if (count > 0 && !Owner().IsActive())
         Owner().SetActive(true);
 }

@@ -5,6 +5,8 @@
 #include "game/stations/area.h"
 #include "game/stations/item_stack.h"
 
+#include <cstdint>
+
 class Item;
 class Player;
 
@@ -44,6 +46,8 @@ public:
     int WaitingMoneyCount() const;
     /// What the save keeps: the bills lying here and those still to appear.
     int SavedMoneyCount() const { return _money.Count() + WaitingMoneyCount(); }
+    /// Currency units that payments have brought to this pile since it was made, whether or not they show yet.
+    int64_t ReceivedMoney() const { return _receivedMoney; }
     bool IsActiveTrigger() const { return isActiveTrigger; }
 
     /// Bills a pile holds when it is made empty.
@@ -77,6 +81,7 @@ private:
     int _laidCount = 0;
     /// Collected bills in the air, worth `moneyValueOffset` each; the wallet gets them as they land.
     int _flyingBills = 0;
+    int64_t _receivedMoney = 0;
 
 protected:
     /// Bills along the pile's forward axis per row, and rows per layer.

@@ -28,7 +28,7 @@ void Ledger::Start()
     Scene::ForEachObject(Include::Inactive, [&](const Object& object) {
         if (const Ref<MoneyArea> pile = object.Get<MoneyArea>())
         {
-            _piles.push_back({pile, Saved(*pile)});
+            _piles.push_back({pile, Saved(*pile), pile->ReceivedMoney()});
             _start += _piles.back().saved;
         }
     });
@@ -62,9 +62,14 @@ void Ledger::Look()
     _paid += PaidSinceLastLook();
     for (Pile& each : _piles)
     {
-        const int64_t saved = each.pile ? Saved(*each.pile) : 0;
-        _sales += std::max<int64_t>(saved - each.saved, 0);
-        each.saved = saved;
+        if (!each.pile)
+        {
+            each.saved = 0;
+            continue;
+        }
+        _sales += each.pile->ReceivedMoney() - each.received;
+        each.received = each.pile->ReceivedMoney();
+        each.saved = Saved(*each.pile);
     }
 }
 

@@ -19,7 +19,7 @@ namespace Drive
 /// Follows the money of the current cafe frame by frame, in currency units: what lay in the wallet and on the piles
 /// at the start, what the piles gained (the sales), and what the pads took by their prices. The wallet is not
 /// counted but read, so nothing was made or lost when the start plus the sales equals the wallet plus the piles plus
-/// what was paid. A pile that gains and is picked up from in the same frame shows only the difference.
+/// what was paid.
 class Ledger
 {
 public:
@@ -48,6 +48,9 @@ private:
     {
         Engine::Ref<MoneyArea> pile;
         int64_t saved = 0;
+        /// What payments had brought it at the last look; the sales are counted from this, as a pile may be
+        /// paid and picked up from in the same frame.
+        int64_t received = 0;
     };
 
     static int64_t Saved(const MoneyArea& pile);
