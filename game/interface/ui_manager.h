@@ -7,6 +7,7 @@
 #include "engine/math/vector.h"
 #include "engine/sprites/sprite.h"
 #include "engine/tween/ease.h"
+#include "framework/ads/ads_helper.h"
 #include "game/core/cost_map.h"
 #include "game/core/singleton.h"
 
@@ -61,6 +62,11 @@ public:
     // Progress bar (ui_manager_progress.cpp).
     /// Flies `count` stars from `position` to the progress bar, which fills from `currentProgress` meanwhile.
     void PlayStartEffect(float currentProgress, int count, Engine::Vec3 position);
+
+    // Rewarded ads (ui_manager_ads.cpp).
+    /// The way every offer asks for a rewarded ad: the screen is guarded while it runs, and `reward` is granted only
+    /// when the ad reports its reward earned (at once when the designers switched ads off with `NoRewardADS`).
+    void OfferRewardedAd(Quillet::Common::AdsHelper::EPlacement placement, Engine::Callback<> reward);
 
     // Later screens.
     void SetChrismasSkinButton();
@@ -129,6 +135,8 @@ private:
     /// Lines written by the running price text.
     int _itemCount = 0;
     int _openPopupCount = 0;
+    /// The reward of the rewarded ad that runs now; the guard lets only one run at a time.
+    Engine::Callback<> _pendingReward;
     Engine::Ref<Engine::Object> _arrowTransform;
     Engine::Ref<GuideText> _guideText;
     Engine::Ref<Engine::Object> _settingButton;

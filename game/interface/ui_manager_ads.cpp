@@ -1,0 +1,30 @@
+#include "engine/scene/object.h"
+#include "game/characters/joystick.h"
+#include "game/core/game_manager.h"
+#include "game/core/singletons.h"
+#include "game/interface/ui_manager.h"
+
+void UIManager::OfferRewardedAd(Quillet::Common::AdsHelper::EPlacement placement, Engine::Callback<> reward)
+{
+    if (Singletons::gameManager && Singletons::gameManager->NoRewardADS)
+    {
+        if (reward)
+            reward();
+        return;
+    }
+    if (adScreenGuard)
+        adScreenGuard->SetActive(true);
+    _pendingReward = std::move(reward);
+    const Engine::Ref<UIManager> self = this;
+    Quillet::Common::AdsHelper::ShowRewardedVideoAds(placement, [self](bool isSuccess) {
+        if (!self)
+            return;
+        Engine::Callback<> earned = std::move(self->_pendingReward);
+        if (isSuccess && earned)
+            earned();
+        if (self->adScreenGuard)
+            self->adScreenGuard->SetActive(false);
+        if (const Engine::Ref<Joystick> joystick = Singletons::Joystick)
+            joystick->Clear();
+    });
+}
