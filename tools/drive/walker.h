@@ -8,7 +8,8 @@ namespace Drive
 class Run;
 
 /// Steers the player with the on-screen stick, as a person would, along the way that the navigation finds to a point
-/// on the floor, and lets go there. The built-in player walks with it too.
+/// on the floor, and lets go there. It serves `walk`, which waits for the walk to end; the built-in player steers
+/// frame by frame instead, as it keeps an eye on the game while it walks.
 class Walker
 {
 public:
