@@ -200,7 +200,7 @@ Routine PayArea::TriggerEnter()
 
     co_await NextFrame();
 
-    if (IsCameraFree() && !Singletons::gameManager->StageChangeWait() && IsTargetOpen())
+    if (IsCameraFree() && !Singletons::gameManager->StageChangeWait() && !StartOtherRun() && IsTargetOpen())
         StartRoutine(PayRoutineName(), Pay());
 }
 
@@ -299,7 +299,7 @@ void PayArea::PayBill(int remainAtStart)
     cost.GetOrAdd(ItemType::Money) -= 1;
     const int remaining = RemainingOf(cost);
     if (remaining == 0)
-        _isFinishPending = true;
+        MarkPaid();
 
     const auto now = static_cast<float>(Time::Now());
     if (now - createMoneyTimer > createMoneyTime || remaining <= kAlwaysShownUnits)
@@ -334,7 +334,7 @@ void PayArea::PayItem(ItemType kind, int remainAtStart)
     cost.GetOrAdd(kind) -= 1;
     const int remaining = RemainingOf(cost);
     if (remaining == 0)
-        _isFinishPending = true;
+        MarkPaid();
 
     const Ref<Item> top = stack.Last();
     Object& object = top->Owner();
@@ -361,6 +361,16 @@ void PayArea::PayItem(ItemType kind, int remainAtStart)
     stack.RemoveAt(stack.Count() - 1);
     player.ItemReposition(0);
     game.ItemCountInit();
+}
+
+void PayArea::MarkPaid()
+{
+    _isFinishPending = true;
+    if (FinishesWhenPaid())
+    {
+        Finish();
+        Singletons::gameManager->SaveInstanceData();
+    }
 }
 
 void PayArea::Land(Item& item, int remaining, LastUnit unit)

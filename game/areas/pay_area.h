@@ -88,6 +88,11 @@ protected:
     virtual Engine::RoutineName PayRoutineName() const { return "Create"; }
     /// The last unit has landed: the guide step out, the funnel event, the grade.
     virtual void FinishingStep() = 0;
+    /// Whether the finishing step comes as soon as the last unit is paid, saved at once, rather than at its landing,
+    /// so that no save during the flight holds a price paid off but nothing bought.
+    virtual bool FinishesWhenPaid() const { return false; }
+    /// Once the pad holds the player: starts a run of the pad's own in place of the payment, if it has one now.
+    virtual bool StartOtherRun() { return false; }
     /// The gauge is full: the guide step in, the build and its show.
     virtual void CompletionStep(LastUnit last) = 0;
 
@@ -126,6 +131,8 @@ private:
     bool HasAny(ItemType kind) const;
     bool CanPayUnit(ItemType kind);
     void EndRun();
+    /// The last unit has been taken.
+    void MarkPaid();
     void PayBill(int remainAtStart);
     void PayItem(ItemType kind, int remainAtStart);
     /// The flight of one unit, or its plain arrival when it does not fly.
