@@ -71,38 +71,17 @@ void CreateArea::Fields(FieldList& fields)
 
 Node* CreateArea::TypedNode() const
 {
-    if (_coffeeMachineNode)
-        return _coffeeMachineNode.Get();
-    if (_packageTableNode)
-        return _packageTableNode.Get();
-    if (_counterNode)
-        return _counterNode.Get();
-    return _driveCarCounterNode.Get();
+    return _station.Typed();
 }
 
 const StationData* CreateArea::Data() const
 {
-    if (_coffeeMachineNode)
-        return _coffeeMachineNode->coffeeMachineData.Get();
-    if (_packageTableNode)
-        return _packageTableNode->packageTableData.Get();
-    if (_counterNode)
-        return _counterNode->counterData.Get();
-    if (_driveCarCounterNode)
-        return _driveCarCounterNode->driveCarCounterData.Get();
-    return nullptr;
+    return _station.Data();
 }
 
 void CreateArea::SetStationLevel(int level) const
 {
-    if (_coffeeMachineNode && _coffeeMachineNode->coffeeMachine)
-        _coffeeMachineNode->coffeeMachine->SetLevel(level);
-    else if (_packageTableNode && _packageTableNode->packageTable)
-        _packageTableNode->packageTable->SetLevel(level);
-    else if (_counterNode && _counterNode->counter)
-        _counterNode->counter->SetLevel(level);
-    else if (_driveCarCounterNode && _driveCarCounterNode->driveCarCounter)
-        _driveCarCounterNode->driveCarCounter->SetLevel(level);
+    _station.SetStationLevel(level);
 }
 
 const List<CostItem>& CreateArea::PriceEntries() const
@@ -124,7 +103,7 @@ bool CreateArea::IsTargetStanding() const
 
 RoutineName CreateArea::PayRoutineName() const
 {
-    return KindAt(_kind).payRoutine;
+    return KindAt(_station.kind).payRoutine;
 }
 
 void CreateArea::Awake()
@@ -132,12 +111,7 @@ void CreateArea::Awake()
     PayArea::Awake();
     if (_node)
     {
-        Node& node = *_node;
-        _coffeeMachineNode = dynamic_cast<CoffeeMachineNode*>(&node);
-        _packageTableNode = dynamic_cast<PackageTableNode*>(&node);
-        _counterNode = dynamic_cast<CounterNode*>(&node);
-        _driveCarCounterNode = dynamic_cast<DriveCarCounterNode*>(&node);
-        _kind = _coffeeMachineNode ? 0 : _packageTableNode ? 1 : _counterNode ? 2 : 3;
+        _station.Take(*_node);
     }
     LayOutGauge();
 
@@ -255,7 +229,7 @@ void CreateArea::FinishingStep()
     Node& node = *TypedNode();
     node.grade = BuildGrade();
     SetStationLevel(node.grade);
-    const Kind& kind = KindAt(_kind);
+    const Kind& kind = KindAt(_station.kind);
     if (IsGuideAt(kind.leavingStep))
     {
         Singletons::gameManager->GuideInActiveEvent.Raise();
@@ -266,7 +240,7 @@ void CreateArea::FinishingStep()
 void CreateArea::CompletionStep(LastUnit /*last*/)
 {
     GameManager& game = *Singletons::gameManager;
-    const Kind& kind = KindAt(_kind);
+    const Kind& kind = KindAt(_station.kind);
     if (kind.enteringStep && IsGuideAt(*kind.enteringStep))
         game.GuideActiveEvent.Raise();
 
@@ -274,8 +248,8 @@ void CreateArea::CompletionStep(LastUnit /*last*/)
     Singletons::soundManager->PlayFX(SoundId::BuildComplete);
     Node& node = *TypedNode();
     ShowGradeObject(node.grade, false);
-    if (_coffeeMachineNode && _coffeeMachineNode->coffeeMachine)
-        _coffeeMachineNode->coffeeMachine->firstCreate = true;
+    if (_station.coffeeMachineNode && _station.coffeeMachineNode->coffeeMachine)
+        _station.coffeeMachineNode->coffeeMachine->firstCreate = true;
     node.isCreated = true;
     if (node.createObject)
         node.createObject->SetActive(true);

@@ -2,13 +2,10 @@
 
 #include "engine/core/ref.h"
 #include "game/areas/pay_area.h"
+#include "game/areas/station_spot.h"
 #include "game/core/cost_map.h"
 
-class CoffeeMachineNode;
-class CounterNode;
-class DriveCarCounterNode;
 class Node;
-class PackageTableNode;
 struct StationData;
 
 /// The build spot of a station node: the player pays the station's first price here and the station goes up at
@@ -61,10 +58,5 @@ private:
     /// Shows the station's upgrade pad when its next grade exists and its gates are open.
     void ApplyUpgradeAreaRule() const;
 
-    Engine::Ref<CoffeeMachineNode> _coffeeMachineNode;
-    Engine::Ref<PackageTableNode> _packageTableNode;
-    Engine::Ref<CounterNode> _counterNode;
-    Engine::Ref<DriveCarCounterNode> _driveCarCounterNode;
-    /// Which of the four is set, in their order.
-    int _kind = 0;
+    StationSpot _station;
 };

@@ -43,8 +43,6 @@ constexpr std::array<Kind, 4> kKinds{{
     {"UpgradeDriveCarCounter", "ChargeUpgradeDriveCarCounterAD"},
 }};
 
-constexpr int kCounterKind = 2;
-constexpr int kDriveCarCounterKind = 3;
 constexpr RoutineName kChangeADAreaCoroutine = "ChangeADAreaCoroutine";
 
 const List<CostItem> kNoPrice;
@@ -80,39 +78,17 @@ void UpgradeArea::Fields(FieldList& fields)
 
 Node* UpgradeArea::TypedNode() const
 {
-    if (_coffeeMachineNode)
-        return _coffeeMachineNode.Get();
-    if (_packageTableNode)
-        return _packageTableNode.Get();
-    if (_counterNode)
-        return _counterNode.Get();
-    return _driveCarCounterNode.Get();
+    return _station.Typed();
 }
 
 const StationData* UpgradeArea::Data() const
 {
-    if (_coffeeMachineNode)
-        return _coffeeMachineNode->coffeeMachineData.Get();
-    if (_packageTableNode)
-        return _packageTableNode->packageTableData.Get();
-    if (_counterNode)
-        return _counterNode->counterData.Get();
-    if (_driveCarCounterNode)
-        return _driveCarCounterNode->driveCarCounterData.Get();
-    return nullptr;
+    return _station.Data();
 }
 
 bool UpgradeArea::IsStationMissing() const
 {
-    if (_coffeeMachineNode)
-        return !_coffeeMachineNode->coffeeMachine;
-    if (_packageTableNode)
-        return !_packageTableNode->packageTable;
-    if (_counterNode)
-        return !_counterNode->counter;
-    if (_driveCarCounterNode)
-        return !_driveCarCounterNode->driveCarCounter;
-    return false;
+    return _station.IsStationMissing();
 }
 
 bool UpgradeArea::HasNextGrade() const
@@ -124,14 +100,7 @@ bool UpgradeArea::HasNextGrade() const
 
 void UpgradeArea::SetStationLevel(int level) const
 {
-    if (_coffeeMachineNode && _coffeeMachineNode->coffeeMachine)
-        _coffeeMachineNode->coffeeMachine->SetLevel(level);
-    else if (_packageTableNode && _packageTableNode->packageTable)
-        _packageTableNode->packageTable->SetLevel(level);
-    else if (_counterNode && _counterNode->counter)
-        _counterNode->counter->SetLevel(level);
-    else if (_driveCarCounterNode && _driveCarCounterNode->driveCarCounter)
-        _driveCarCounterNode->driveCarCounter->SetLevel(level);
+    _station.SetStationLevel(level);
 }
 
 const List<CostItem>& UpgradeArea::PriceEntries() const
@@ -153,7 +122,7 @@ bool UpgradeArea::IsTargetOpen() const
 
 RoutineName UpgradeArea::PayRoutineName() const
 {
-    return kKinds[static_cast<size_t>(_kind)].payRoutine;
+    return kKinds[static_cast<size_t>(_station.kind)].payRoutine;
 }
 
 void UpgradeArea::Awake()
@@ -161,12 +130,7 @@ void UpgradeArea::Awake()
     PayArea::Awake();
     if (_node)
     {
-        Node& node = *_node;
-        _coffeeMachineNode = dynamic_cast<CoffeeMachineNode*>(&node);
-        _packageTableNode = dynamic_cast<PackageTableNode*>(&node);
-        _counterNode = dynamic_cast<CounterNode*>(&node);
-        _driveCarCounterNode = dynamic_cast<DriveCarCounterNode*>(&node);
-        _kind = _coffeeMachineNode ? 0 : _packageTableNode ? 1 : _counterNode ? 2 : 3;
+        _station.Take(*_node);
     }
     PriceSetting();
 }
@@ -255,7 +219,7 @@ bool UpgradeArea::StartOtherRun()
 {
     if (!_isADArea || !adObject || !adObject->IsActive())
         return false;
-    StartRoutine(kKinds[static_cast<size_t>(_kind)].adRoutine, AdHold());
+    StartRoutine(kKinds[static_cast<size_t>(_station.kind)].adRoutine, AdHold());
     return true;
 }
 
@@ -263,7 +227,7 @@ void UpgradeArea::RaiseGrade()
 {
     Node& node = *TypedNode();
     // The cashier's tutorial step is taken before the save that follows, so that it is kept with the grade.
-    _isGuideStepTaken = _kind == kCounterKind && IsGuideAt(GuideStep::HireCashier);
+    _isGuideStepTaken = _station.kind == StationSpot::kCounter && IsGuideAt(GuideStep::HireCashier);
     if (_isGuideStepTaken)
         Singletons::gameManager->GuideInActiveEvent.Raise();
     node.grade += 1;
@@ -307,22 +271,22 @@ void UpgradeArea::ApplyGrade()
         if (clerk)
             effectAt = clerk->Position();
     };
-    if (_coffeeMachineNode && _coffeeMachineNode->coffeeMachine)
+    if (_station.coffeeMachineNode && _station.coffeeMachineNode->coffeeMachine)
     {
-        const Object& machine = _coffeeMachineNode->coffeeMachine->Owner();
+        const Object& machine = _station.coffeeMachineNode->coffeeMachine->Owner();
         effectAt = machine.Position() + machine.Forward() * 0.25f;
         effectScale = 2;
     }
-    else if (_packageTableNode && _packageTableNode->packageTable)
+    else if (_station.packageTableNode && _station.packageTableNode->packageTable)
     {
-        if (const Ref<Object>& clerk = _packageTableNode->packageTable->workerObject)
+        if (const Ref<Object>& clerk = _station.packageTableNode->packageTable->workerObject)
             effectAt = clerk->Position();
     }
-    else if (_counterNode && _counterNode->counter)
-        showClerk(_counterNode->counter->workerObject, _counterNode->counter->sellBoardAnimator);
-    else if (_driveCarCounterNode && _driveCarCounterNode->driveCarCounter)
-        showClerk(_driveCarCounterNode->driveCarCounter->workerObject,
-                  _driveCarCounterNode->driveCarCounter->sellBoardAnimator);
+    else if (_station.counterNode && _station.counterNode->counter)
+        showClerk(_station.counterNode->counter->workerObject, _station.counterNode->counter->sellBoardAnimator);
+    else if (_station.driveCarCounterNode && _station.driveCarCounterNode->driveCarCounter)
+        showClerk(_station.driveCarCounterNode->driveCarCounter->workerObject,
+                  _station.driveCarCounterNode->driveCarCounter->sellBoardAnimator);
     Object& effect = Singletons::objectPoolManager->PopFromPool(ParticleType::UpgradeEffect, effectAt);
     effect.SetLocalScale(Vec3(effectScale));
 
@@ -344,7 +308,7 @@ void UpgradeArea::NextGradeStep()
     }
     FillPrice();
     WritePriceText();
-    if (_kind == kCounterKind || _kind == kDriveCarCounterKind)
+    if (_station.kind == StationSpot::kCounter || _station.kind == StationSpot::kDriveCarCounter)
         if (const StationData* data = Data(); data && data->UpgradeSprite().HasIndex(node.grade))
             SetSprite(data->UpgradeSprite()[node.grade].upgrade0, data->UpgradeSprite()[node.grade].upgrade1);
     ResetGauge();

@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 #include "engine/sprites/sprite.h"
 #include "game/areas/pay_area.h"
+#include "game/areas/station_spot.h"
 #include "game/core/cost_map.h"
 
 namespace Engine
@@ -11,11 +12,7 @@ namespace Engine
 class CanvasImage;
 } // namespace Engine
 
-class CoffeeMachineNode;
-class CounterNode;
-class DriveCarCounterNode;
 class Node;
-class PackageTableNode;
 struct StationData;
 
 /// The upgrade pad of a built station: the player pays the price of the station's next grade here, or, while the
@@ -95,12 +92,7 @@ private:
     void Reward();
     Engine::Routine ChangeADAreaCoroutine();
 
-    Engine::Ref<CoffeeMachineNode> _coffeeMachineNode;
-    Engine::Ref<PackageTableNode> _packageTableNode;
-    Engine::Ref<CounterNode> _counterNode;
-    Engine::Ref<DriveCarCounterNode> _driveCarCounterNode;
-    /// Which of the four is set, in their order.
-    int _kind = 0;
+    StationSpot _station;
     /// The grade whose next price `upgradeCost` holds; -2 before the first price.
     int _pricedGrade = -2;
     /// A grade is raised and its show not done yet: the next price comes with the show.
