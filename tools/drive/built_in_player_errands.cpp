@@ -1,5 +1,7 @@
 #include "tools/drive/built_in_player_errands.h"
 
+#include "tools/drive/built_in_player_scene.h"
+
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "engine/triggers/box_trigger.h"
@@ -44,62 +46,6 @@ constexpr double kIdlePatience = 0.5;
 /// A machine with fewer cups than this is not worth the walk unless it is full.
 constexpr int kWorthFetching = 3;
 
-GameManager& Game()
-{
-    return *Singletons::gameManager;
-}
-
-Player& ThePlayer()
-{
-    return Game().Player();
-}
-
-Vec3 PlayerPosition()
-{
-    return ThePlayer().Owner().Position();
-}
-
-CarriedStack::Items& Carried()
-{
-    return ThePlayer().GetItems();
-}
-
-int CarriedOf(ItemType kind)
-{
-    int count = 0;
-    for (const Ref<Item>& item : Carried())
-        if (item && item->Kind() == kind)
-            ++count;
-    return count;
-}
-
-int CarriedCount()
-{
-    int count = 0;
-    for (const Ref<Item>& item : Carried())
-        if (item)
-            ++count;
-    return count;
-}
-
-/// Where to stand to be inside the object's trigger: the middle of its box, or the object itself.
-Vec3 SpotOf(const Object& place)
-{
-    if (const Ref<BoxTrigger> box = place.Get<BoxTrigger>())
-        return box->WorldBox().centre;
-    return place.Position();
-}
-
-float FlatDistance(Vec3 a, Vec3 b)
-{
-    return glm::length(Vec2(a.x - b.x, a.z - b.z));
-}
-
-bool IsShown(const Object& object)
-{
-    return object.IsActiveInScene();
-}
-
 /// Whether one of the two lies below the other, or they are the same.
 bool IsRelated(const Object& a, const Object& b)
 {
@@ -112,64 +58,6 @@ bool IsRelated(const Object& a, const Object& b)
     return false;
 }
 
-/// Whether the wallet and the carried goods cover all of `cost`.
-bool CanPay(const CostMap& cost)
-{
-    int total = 0;
-    for (const auto& [kind, count] : cost)
-    {
-        if (count <= 0)
-            continue;
-        total += count;
-        const int held = kind == ItemType::Money ? Game().MoneyCount() : CarriedOf(kind);
-        if (held < count)
-            return false;
-    }
-    return total > 0;
-}
-
-/// The nearest of `candidates` (pointers or references to components) that passes `test`.
-template <class Range, class Test>
-auto* Nearest(Range& candidates, Test&& test)
-{
-    using Found = std::remove_reference_t<decltype(*candidates.begin()->Get())>;
-    Found* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    const Vec3 from = PlayerPosition();
-    for (const auto& candidate : candidates)
-    {
-        Found* found = candidate.Get();
-        if (!found || !IsShown(found->Owner()) || !test(*found))
-            continue;
-        if (const float distance = FlatDistance(from, SpotOf(found->Owner())); distance < bestDistance)
-        {
-            best = found;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
-const Guide* CurrentStep()
-{
-    const GuideManager* guide = Singletons::guideManager.Get();
-    if (!guide || !guide->DataRef())
-        return nullptr;
-    const auto& stages = guide->Data().StageGuide();
-    const int stage = Game().StageIndex();
-    if (stage < 0 || stage >= stages.Count())
-        return nullptr;
-    const auto& steps = stages[stage].guide;
-    const int index = guide->GuideIndex();
-    return index >= 0 && index < steps.Count() ? &steps[index] : nullptr;
-}
-
-int GuideIndex()
-{
-    const GuideManager* guide = Singletons::guideManager.Get();
-    return guide ? guide->GuideIndex() : -1;
-}
-
 bool Starts(std::string_view text, std::string_view prefix)
 {
     return text.substr(0, prefix.size()) == prefix;
@@ -179,24 +67,6 @@ Counter* TheCounter()
 {
     auto& counters = Game().Counters();
     return Nearest(counters, [](Counter&) { return true; });
-}
-
-/// The spot at which the player stocks `counter`: the stocking spot nearest to it.
-Object* StorageOf(const Counter& counter)
-{
-    Object* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    const Vec3 at = counter.Owner().Position();
-    Scene::ForEachObject(Include::ActiveOnly, [&](Object& object) {
-        if (!object.Get<CounterStorage>())
-            return;
-        if (const float distance = FlatDistance(at, object.Position()); distance < bestDistance)
-        {
-            best = &object;
-            bestDistance = distance;
-        }
-    });
-    return best;
 }
 
 } // namespace
@@ -330,7 +200,7 @@ std::optional<Errand> Errands::StockCounter()
     Counter* counter = Nearest(counters, [&](Counter& each) {
         return CarriedOf(each.coffeeType) > 0 && each.GetCoffeeList().Count() < each.MaxItemValue();
     });
-    Object* storage = counter ? StorageOf(*counter) : nullptr;
+    Object* storage = counter ? NearestWith<CounterStorage>(counter->Owner().Position()) : nullptr;
     if (!storage)
         return std::nullopt;
     const Ref<Counter> held = counter;

@@ -1,0 +1,110 @@
+#include "tools/drive/built_in_player_scene.h"
+
+#include "engine/triggers/box_trigger.h"
+#include "game/characters/player.h"
+#include "game/core/game_manager.h"
+#include "game/core/guide_data.h"
+#include "game/core/singletons.h"
+#include "game/interface/guide_manager.h"
+#include "game/stations/item.h"
+
+namespace Drive
+{
+
+using namespace Engine;
+
+GameManager& Game()
+{
+    return *Singletons::gameManager;
+}
+
+Player& ThePlayer()
+{
+    return Game().Player();
+}
+
+CarriedStack::Items& Carried()
+{
+    return ThePlayer().GetItems();
+}
+
+int CarriedOf(ItemType kind)
+{
+    int count = 0;
+    for (const Ref<Item>& item : Carried())
+        if (item && item->Kind() == kind)
+            ++count;
+    return count;
+}
+
+int CarriedCount()
+{
+    int count = 0;
+    for (const Ref<Item>& item : Carried())
+        if (item)
+            ++count;
+    return count;
+}
+
+Vec3 SpotOf(const Object& place)
+{
+    if (const Ref<BoxTrigger> box = place.Get<BoxTrigger>())
+        return box->WorldBox().centre;
+    return place.Position();
+}
+
+float FlatDistance(Vec3 a, Vec3 b)
+{
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+bool IsShown(const Object& object)
+{
+    return object.IsActiveInScene();
+}
+
+bool CanPay(const CostMap& cost)
+{
+    int total = 0;
+    for (const auto& [kind, count] : cost)
+    {
+        if (count <= 0)
+            continue;
+        total += count;
+        const int held = kind == ItemType::Money ? Game().MoneyCount() : CarriedOf(kind);
+        if (held < count)
+            return false;
+    }
+    return total > 0;
+}
+
+const Guide* CurrentStep()
+{
+    const GuideManager* guide = Singletons::guideManager.Get();
+    if (!guide || !guide->DataRef())
+        return nullptr;
+    const auto& stages = guide->Data().StageGuide();
+    const int stage = Game().StageIndex();
+    if (stage < 0 || stage >= stages.Count())
+        return nullptr;
+    const auto& steps = stages[stage].guide;
+    const int index = guide->GuideIndex();
+    return index >= 0 && index < steps.Count() ? &steps[index] : nullptr;
+}
+
+int GuideIndex()
+{
+    const GuideManager* guide = Singletons::guideManager.Get();
+    return guide ? guide->GuideIndex() : -1;
+}
+
+
+ItemType CarriedKind()
+{
+    for (const Ref<Item>& item : Carried())
+        if (item)
+            return item->Kind();
+    return ItemType::Total;
+}
+
+} // namespace Drive

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/characters/carried_stack.h"
+#include "game/core/cost_map.h"
+#include "game/core/item_type.h"
+#include "tools/drive/walker.h"
+
+#include <limits>
+#include <type_traits>
+
+class GameManager;
+class Player;
+struct Guide;
+
+namespace Drive
+{
+
+// What the built-in player reads of the scene, as a person reads the screen.
+
+GameManager& Game();
+Player& ThePlayer();
+CarriedStack::Items& Carried();
+int CarriedOf(ItemType kind);
+int CarriedCount();
+/// The kind at the bottom of the carried stack, which decides what goes on top; `Total` when nothing is carried.
+ItemType CarriedKind();
+/// Where to stand to be inside the object's trigger: the middle of its box, or the object itself.
+Engine::Vec3 SpotOf(const Engine::Object& place);
+float FlatDistance(Engine::Vec3 a, Engine::Vec3 b);
+bool IsShown(const Engine::Object& object);
+/// Whether the wallet and the carried goods cover all of `cost`.
+bool CanPay(const CostMap& cost);
+/// The guide's current step of the current stage, if there is one.
+const Guide* CurrentStep();
+/// -1 without a guide.
+int GuideIndex();
+
+/// The nearest of `candidates` (pointers or references to components) that passes `test`.
+template <class Range, class Test>
+auto* Nearest(Range& candidates, Test&& test)
+{
+    using Found = std::remove_reference_t<decltype(*candidates.begin()->Get())>;
+    Found* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    const Engine::Vec3 from = PlayerPosition();
+    for (const auto& candidate : candidates)
+    {
+        Found* found = candidate.Get();
+        if (!found || !IsShown(found->Owner()) || !test(*found))
+            continue;
+        if (const float distance = FlatDistance(from, SpotOf(found->Owner())); distance < bestDistance)
+        {
+            best = found;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+/// The shown object nearest to `from` that has a component `T`: the spot that serves a station, for instance.
+template <class T>
+Engine::Object* NearestWith(Engine::Vec3 from)
+{
+    Engine::Object* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    Engine::Scene::ForEachObject(Engine::Include::ActiveOnly, [&](Engine::Object& object) {
+        if (!object.Get<T>())
+            return;
+        if (const float distance = FlatDistance(from, object.Position()); distance < bestDistance)
+        {
+            best = &object;
+            bestDistance = distance;
+        }
+    });
+    return best;
+}
+
+} // namespace Drive
