@@ -15,6 +15,7 @@
 #include "game/stations/counter.h"
 #include "game/stations/money_area.h"
 #include "game/stations/node.h"
+#include "game/stations/floor_lock.h"
 #include "game/stations/table.h"
 #include "game/stations/trash_box.h"
 #include "tests/support/world_test.h"
@@ -134,11 +135,19 @@ TEST_F(StarDucksTest, TheStarterPileAloneHoldsMoneyAndPaysUpToTheFirstSale)
 
     // The door, the first table, the machine and the counter stand before anything is sold.
     int firstBuilds = Bills(stage.doorCreateAreas[0]->createCost) + Bills(stage.tableCreateAreas[0]->createCost);
+    bool hasMachine = false;
+    bool hasCounter = false;
     for (const Ref<Node>& node : stage.nodes)
-        if (const auto machine = node->Owner().Get<CoffeeMachineNode>())
+        if (const auto machine = node->Owner().Get<CoffeeMachineNode>(); machine && !hasMachine)
+        {
             firstBuilds += Bills(machine->coffeeMachineData->cost[0].cost);
-        else if (const auto counter = node->Owner().Get<CounterNode>())
+            hasMachine = true;
+        }
+        else if (const auto counter = node->Owner().Get<CounterNode>(); counter && !hasCounter)
+        {
             firstBuilds += Bills(counter->counterData->cost[0].cost);
+            hasCounter = true;
+        }
     EXPECT_GE(starterBills * stage.MoneyUnit(), firstBuilds);
 }
 
@@ -198,6 +207,11 @@ TEST_F(StarDucksTest, ChairsTheExitAndTheBinCanBeReached)
     for (const Ref<DoorCreateArea>& door : stage.doorCreateAreas)
         if (door->block)
             door->block->SetActive(false);
+    // The locked sections open as their steps are reached, once the stage stands.
+    Step();
+    for (const Progress& step : stage.stageProgresses)
+        if (step.floorLock)
+            step.floorLock->OpenFloor();
     Step();
 
     // From where the customers leave the queue, at the counter.
