@@ -98,7 +98,6 @@ int GuideIndex()
     return guide ? guide->GuideIndex() : -1;
 }
 
-
 ItemType CarriedKind()
 {
     for (const Ref<Item>& item : Carried())

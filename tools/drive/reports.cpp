@@ -16,6 +16,7 @@
 #include "game/core/singletons.h"
 #include "game/interface/guide_manager.h"
 #include "game/stations/item.h"
+#include "game/stations/money_area.h"
 #include "platform/system/machine.h"
 #include "tools/drive/prefs_json.h"
 #include "tools/drive/run.h"
@@ -87,6 +88,17 @@ Json Carried(GameManager& game)
     return kinds;
 }
 
+/// What each money pile of the current stage has taken in since the start, for those that took anything.
+Json Sales()
+{
+    Json sales = Json::object();
+    Scene::ForEachObject(Include::Inactive, [&](const Object& object) {
+        if (const Ref<MoneyArea> pile = object.Get<MoneyArea>(); pile && pile->ReceivedMoney() > 0)
+            sales[object.Path()] = pile->ReceivedMoney();
+    });
+    return sales;
+}
+
 } // namespace
 
 bool IsLoading()
@@ -109,6 +121,7 @@ Json ReportState()
                {"carried", game ? Carried(*game) : Json::array()},
                {"workers", game ? game->WorkerCount() : 0},
                {"errors", Log::ErrorCount()}};
+    state["sales"] = Sales();
     state["hash"] = HashOfGame(game);
     return state;
 }
