@@ -58,6 +58,7 @@
 #include "game/stations/node.h"
 #include "game/stations/order_balloon_manager.h"
 #include "game/stations/package_table.h"
+#include "game/stations/show_case.h"
 #include "game/stations/table.h"
 #include "game/stations/trash_box.h"
 
@@ -69,8 +70,9 @@ void AddGameComponents(Engine::ComponentTypes& types)
               AppInfomation>();
     // Stations and items.
     types.Add<Item, Area, Node, CoffeeMachineNode, PackageTableNode, CounterNode, DriveCarCounterNode, CoffeeMachine,
-              PackageTable, Counter, CounterStorage, DriveCarCounter, Table, Garbage, GoodsTable, TrashBox, MoneyArea,
-              Door, FloorLock, OrderBalloonManager>();
+              PackageTable, PackageTableStorage, PackageTablePickup, Counter, CounterStorage, DriveCarCounter,
+              DriveCarCounterStorage, ShowCase, Table, Garbage, GoodsTable, TrashBox, MoneyArea, Door, FloorLock,
+              OrderBalloonManager>();
     // Characters.
     types.Add<Player, PlayerMove, Joystick, FixedJoystick, FloatingJoystick, DynamicJoystick, VariableJoystick,
               VirtualJoystick, Worker, Customer, CustomerNormal, CustomerVIP, CustomerMovement, Car, CarNormal, CarVIP,

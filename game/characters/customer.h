@@ -54,6 +54,9 @@ public:
     int tableIndex = -1;
     int chairIndex = -1;
 
+    /// Extra items per order line for a cafe with many tables; the goods tables add it too.
+    static int TableBonus();
+
 protected:
     void Awake() override;
     /// Joins the shortest queue of an open counter.
@@ -66,8 +69,6 @@ protected:
     Engine::List<Engine::Ref<Item>> _getItems;
 
 private:
-    /// Extra items per order line for a cafe with many tables.
-    static int TableBonus();
     /// On the first stage, early in the tutorial, keeps an order small.
     static int TutorialCount(int count);
     /// Whether a built machine makes what the counter sells as food.

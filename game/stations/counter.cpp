@@ -40,31 +40,6 @@ OrderBalloonManager& Balloons()
     return Transfer::Balloons();
 }
 
-int OrderTotal(const CostMap& order)
-{
-    int total = 0;
-    for (const auto& [kind, count] : order)
-        total += count;
-    return total;
-}
-
-float HeldHeight(Customer& customer)
-{
-    float height = 0;
-    for (const auto& item : customer.GetItems())
-        if (const Item* held = item.Get())
-            height += held->itemSizeY;
-    return height;
-}
-
-/// One fewer of `kind` in the order; an entry that reaches 0 leaves it.
-void TakeFromOrder(CostMap& order, ItemType kind)
-{
-    if (int* count = order.Find(kind))
-        if (--*count <= 0)
-            order.Remove(kind);
-}
-
 } // namespace
 
 Counter::Counter() : _coffee(ItemStack::kRoom), _food(ItemStack::kRoom)
@@ -238,22 +213,15 @@ Engine::Routine Counter::Storage(bool food)
 
 bool Counter::StockTop(bool food, int remaining, int current)
 {
-    GameManager& game = Transfer::Game();
-    Player& player = game.Player();
-    auto& carried = player.GetItems();
-    const ItemType kind = food ? foodType : coffeeType;
-    Item* top = carried.IsEmpty() ? nullptr : carried.Last().Get();
-    if (!top || top->itemType != kind || storageItemCount >= _maxItemValue)
+    Item* top = Transfer::PlayerTop(food ? foodType : coffeeType);
+    if (!top || storageItemCount >= _maxItemValue)
         return false;
 
     Item& item = *top;
     Engine::Object& root = food ? *_foodParent : *_coffeeParent;
-    const Engine::Vec3 from = item.Transform().Position();
+    const Engine::Vec3 target = Transfer::StackTarget(root, storageItemCount, item);
     Transfer::Detach(item, true);
     Transfer::Click(remaining, current);
-    Engine::Vec3 target = root.Position() + Engine::kUp * (static_cast<float>(storageItemCount) * item.itemSizeY);
-    if (storageItemCount > 0)
-        target = Transfer::PullBack(target, root.Position(), from);
     const Engine::Ref<Counter> counter = *this;
     const Engine::Ref<Item> flying = item;
     item.Parabola(target, Item::kFlightSeconds, Item::kArcHeight, [counter, flying, food] {
@@ -263,13 +231,8 @@ bool Counter::StockTop(bool food, int remaining, int current)
         landed.ItemReposition();
     });
 
-    if (int* count = game.ItemCount().Find(kind))
-        --*count;
-    game.ItemChange.Raise();
     ++storageItemCount;
-    carried.RemoveAt(carried.Count() - 1);
-    player.ItemReposition(0);
-    game.ItemCountInit();
+    Transfer::TakeFromPlayer(item);
     return true;
 }
 
@@ -318,7 +281,7 @@ ItemStack* Counter::Choose(const CostMap& order)
 void Counter::Sell(ItemStack& stack, Customer& customer, float height)
 {
     Item& item = *stack.TakeTop();
-    TakeFromOrder(customer.foodOrder, item.itemType);
+    Transfer::TakeFromOrder(customer.foodOrder, item.itemType);
     Transfer::Detach(item, true);
     const Engine::Ref<Counter> counter = *this;
     const Engine::Ref<Customer> buyer = customer;
@@ -359,10 +322,10 @@ Engine::Routine Counter::FoodSell()
     Transfer::GuideStep(9);
 
     Customer& customer = *customerList[0];
-    const int remaining = OrderTotal(customer.foodOrder);
+    const int remaining = Transfer::OrderTotal(customer.foodOrder);
     int current = remaining;
     TransferPace pace{Transfer::WaitTime(remaining)};
-    float height = HeldHeight(customer);
+    float height = Transfer::Height(customer.GetItems());
     while (!(_coffee.IsEmpty() && _food.IsEmpty()))
     {
         ItemStack* stack = Choose(customer.foodOrder);
@@ -416,7 +379,7 @@ Engine::Routine Counter::WorkerSell()
 Engine::Routine Counter::ClerkServe(Engine::Ref<Customer> buyer)
 {
     Customer& customer = *buyer;
-    float height = HeldHeight(customer);
+    float height = Transfer::Height(customer.GetItems());
     while (ItemStack* stack = Choose(customer.foodOrder))
     {
         const float itemHeight = stack->Top().itemSizeY;

@@ -134,6 +134,8 @@ void PackageTableNode::OnEnable()
     Node::OnEnable();
     if (!packageTableData)
         return;
+    packageTable->SetDelay(packageTableData->Delay());
+    packageTable->SetMaxItemValue(packageTableData->MaxItemValue());
     packageTable->SetLevel(0);
     if (upgradeArea)
         SetPadSprites(*upgradeArea, *packageTableData, 0);
@@ -185,6 +187,8 @@ void DriveCarCounterNode::OnEnable()
     Node::OnEnable();
     if (!driveCarCounterData)
         return;
+    driveCarCounter->SetWorkerSellTimer(driveCarCounterData->WorkerSellTimer());
+    driveCarCounter->SetSellPrice(driveCarCounterData->SellPrice());
     driveCarCounter->SetLevel(0);
     if (upgradeArea)
         SetPadSprites(*upgradeArea, *driveCarCounterData, 0);

@@ -95,6 +95,61 @@ void Transfer::Settle(Item& item, Engine::Object& root)
     Engine::Tweens::MoveLocal(object, Engine::Axis::Z, 0, kSlideSeconds);
 }
 
+Item* Transfer::PlayerTop(ItemType kind)
+{
+    auto& carried = ThePlayer().GetItems();
+    Item* top = carried.IsEmpty() ? nullptr : carried.Last().Get();
+    return top && top->itemType == kind ? top : nullptr;
+}
+
+void Transfer::TakeFromPlayer(Item& item)
+{
+    GameManager& game = Game();
+    Player& player = game.Player();
+    if (int* count = game.ItemCount().Find(item.itemType))
+        --*count;
+    game.ItemChange.Raise();
+    auto& carried = player.GetItems();
+    // The top, always: look there first.
+    if (!carried.IsEmpty() && carried.Last().Get() == &item)
+        carried.RemoveAt(carried.Count() - 1);
+    else
+        carried.Remove(item);
+    player.ItemReposition(0);
+    game.ItemCountInit();
+}
+
+Engine::Vec3 Transfer::StackTarget(const Engine::Object& root, int count, const Item& item)
+{
+    const Engine::Vec3 base = root.Position();
+    const Engine::Vec3 target = base + Engine::kUp * (static_cast<float>(count) * item.itemSizeY);
+    return count > 0 ? PullBack(target, base, item.Transform().Position()) : target;
+}
+
+float Transfer::Height(const Engine::List<Engine::Ref<Item>>& items)
+{
+    float height = 0;
+    for (const auto& entry : items)
+        if (const Item* item = entry.Get())
+            height += item->itemSizeY;
+    return height;
+}
+
+int Transfer::OrderTotal(const CostMap& order)
+{
+    int total = 0;
+    for (const auto& [kind, count] : order)
+        total += count;
+    return total;
+}
+
+void Transfer::TakeFromOrder(CostMap& order, ItemType kind)
+{
+    if (int* count = order.Find(kind))
+        if (--*count <= 0)
+            order.Remove(kind);
+}
+
 namespace
 {
 

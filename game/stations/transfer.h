@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/list.h"
+#include "engine/core/ref.h"
 #include "engine/math/vector.h"
+#include "game/core/cost_map.h"
 #include "game/core/item_type.h"
 
 namespace Engine
@@ -64,6 +67,21 @@ public:
 
     /// Parents a landed item to `root` and slides it into the column's x and z.
     static void Settle(Item& item, Engine::Object& root);
+
+    /// The player's top item when it is of `kind`; null when the player carries nothing or another kind on top.
+    static Item* PlayerTop(ItemType kind);
+    /// The player hands its top item to a station: it leaves the carried stack and the carried counts.
+    static void TakeFromPlayer(Item& item);
+    /// Where an item lifted off the player lands on a stack of `count` items under `root`: on top, and, when the
+    /// stack is not empty, pulled back towards the item's side.
+    static Engine::Vec3 StackTarget(const Engine::Object& root, int count, const Item& item);
+
+    /// Sum of the heights of `items`, gone ones left out.
+    static float Height(const Engine::List<Engine::Ref<Item>>& items);
+    /// Items an order still wants, all kinds together.
+    static int OrderTotal(const CostMap& order);
+    /// One fewer of `kind` in the order; an entry that reaches 0 leaves it.
+    static void TakeFromOrder(CostMap& order, ItemType kind);
 
     static GameManager& Game();
     static Player& ThePlayer();

@@ -112,10 +112,11 @@ TEST_F(VisitorQueueTest, TheFirstOrderWaitsForTheTutorialToReachIt)
 
 TEST_F(VisitorQueueTest, ACarQueuesAtTheWindowAndDrivesOffOncePaid)
 {
-    LoadCafe(R"(, "driveInPath": [[20, 0, -10], [12, 0, -10]], "driveOutPath": [[12, 0, -10], [4, 0, -10], [4, 0, -20]],
+    LoadCafe(
+        R"(, "driveInPath": [[20, 0, -10], [12, 0, -10]], "driveOutPath": [[12, 0, -10], [4, 0, -10], [4, 0, -20]],
                 "driveCarCoffeeOrder": {"itemType": "CoffeePackage", "itemPrice": 4, "minCount": 1, "maxCount": 1})",
-             R"(, {"name": "Window", "position": [12, 0, -11], "components": {"DriveCarCounter": {}}})",
-             R"(, {"name": "First", "active": false, "components": {"Car": {"movement": "."}, "CarMovement": {}}},
+        R"(, {"name": "Window", "position": [12, 0, -11], "components": {"DriveCarCounter": {"_itemParent": "."}}})",
+        R"(, {"name": "First", "active": false, "components": {"Car": {"movement": "."}, "CarMovement": {}}},
                  {"name": "Second", "active": false, "components": {"Car": {"movement": "."}, "CarMovement": {}}})");
     DriveCarCounter& window = At<DriveCarCounter>("Cafe/Window");
     game->DriveCarCounters().Add(&window);

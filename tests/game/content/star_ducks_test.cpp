@@ -13,9 +13,11 @@
 #include "game/core/stage.h"
 #include "game/game_components.h"
 #include "game/stations/counter.h"
+#include "game/stations/drive_car_counter.h"
 #include "game/stations/floor_lock.h"
 #include "game/stations/money_area.h"
 #include "game/stations/node.h"
+#include "game/stations/package_table.h"
 #include "game/stations/table.h"
 #include "game/stations/trash_box.h"
 #include "tests/support/world_test.h"
@@ -82,6 +84,7 @@ TEST_F(StarDucksTest, EveryPriceAndGradeIsComplete)
 {
     const Stage& stage = StageZero();
     int counters = 0;
+    int windows = 0;
     for (const Ref<Node>& node : stage.nodes)
     {
         ASSERT_TRUE(node);
@@ -100,12 +103,31 @@ TEST_F(StarDucksTest, EveryPriceAndGradeIsComplete)
             EXPECT_GE(record->cost.Count(), 2) << where << ": a counter has a grade with its cashier";
             EXPECT_GE(counter->counterData->WorkerSellTimer().Count(), record->cost.Count()) << where;
         }
+        else if (const auto packing = node->Owner().Get<PackageTableNode>())
+        {
+            record = packing->packageTableData.Get();
+            EXPECT_GE(packing->packageTableData->Delay().Count(), record->cost.Count()) << where;
+            EXPECT_GE(packing->packageTableData->MaxItemValue().Count(), record->cost.Count()) << where;
+            EXPECT_TRUE(packing->packageTable->workerObject->IsActive())
+                << where << ": without its clerk the table never makes its first package";
+        }
+        else if (const auto window = node->Owner().Get<DriveCarCounterNode>())
+        {
+            ++windows;
+            record = window->driveCarCounterData.Get();
+            EXPECT_GE(window->driveCarCounterData->SellPrice().Count(), record->cost.Count() - 1)
+                << where << ": an extra for every grade from the second on";
+            EXPECT_GT(window->driveCarCounterData->WorkerSellTimer(), 0) << where;
+            EXPECT_EQ(window->driveCarCounter->itemType, stage.driveCarCoffeeOrder.itemType)
+                << where << ": the window sells what the cars order";
+        }
         ASSERT_NE(record, nullptr) << where;
         EXPECT_GE(record->UpgradeSprite().Count(), record->cost.Count()) << where;
         for (int grade = 0; grade < record->cost.Count(); ++grade)
             ExpectSoundPrice(record->cost[grade].cost, fmt::format("{} grade {}", where, grade));
     }
     EXPECT_EQ(counters, 1) << "the counter's order balloon is shared";
+    EXPECT_LE(windows, 1) << "the car's order balloon is shared";
     for (const Ref<TableCreateArea>& spot : stage.tableCreateAreas)
         ExpectSoundPrice(spot->createCost, spot->Owner().Path());
     for (const Ref<DoorCreateArea>& spot : stage.doorCreateAreas)

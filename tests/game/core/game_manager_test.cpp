@@ -110,13 +110,13 @@ TEST_F(GameManagerTest, ListsEveryPileOnceInTheOrderOfTheStagesArrays)
                 {"name": "Counter", "components": {"Counter": {"_coffeeParent": "Coffee"}}, "children": [
                     {"name": "Coffee"}, {"name": "Pile", "components": {"MoneyArea": {}}}]},
                 {"name": "CounterSpot", "components": {"CounterNode": {}}},
-                {"name": "Window", "components": {"DriveCarCounter": {}}, "children": [
+                {"name": "Window", "components": {"DriveCarCounter": {"_itemParent": "."}}, "children": [
                     {"name": "Pile", "components": {"MoneyArea": {}}}]},
                 {"name": "WindowSpot", "components": {"DriveCarCounterNode": {}}},
                 {"name": "Table", "components": {"Table": {"_itemParent": "Goods", "garbageType": ["Garbage01"]}},
                  "children": [{"name": "Goods"}, {"name": "Pile", "components": {"MoneyArea": {}}}]},
                 {"name": "TableSpot", "components": {"TableCreateArea": {}}},
-                {"name": "Shelf", "components": {"GoodsTable": {}}, "children": [
+                {"name": "Shelf", "components": {"GoodsTable": {"_customerTargtet": ".", "_itemParent": ".", "moneyArea": "Pile"}}, "children": [
                     {"name": "Pile", "components": {"MoneyArea": {}}}]},
                 {"name": "ShelfSpot", "components": {"GoodsTableCreateArea": {}}})",
               .managers = R"({"name": "Pools", "components": {"ObjectPoolManager": {
