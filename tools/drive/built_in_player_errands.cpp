@@ -1,7 +1,5 @@
 #include "tools/drive/built_in_player_errands.h"
 
-#include "tools/drive/built_in_player_scene.h"
-
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "engine/triggers/box_trigger.h"
@@ -18,10 +16,13 @@
 #include "game/interface/guide_manager.h"
 #include "game/stations/coffee_machine.h"
 #include "game/stations/counter.h"
+#include "game/stations/drive_car_counter.h"
 #include "game/stations/item.h"
 #include "game/stations/money_area.h"
+#include "game/stations/package_table.h"
 #include "game/stations/table.h"
 #include "game/stations/trash_box.h"
+#include "tools/drive/built_in_player_scene.h"
 
 #include <limits>
 
@@ -43,8 +44,15 @@ constexpr double kGuidedSellPatience = 20;
 constexpr double kCleanPatience = 4;
 constexpr double kThrowPatience = 3;
 constexpr double kIdlePatience = 0.5;
+constexpr double kPackPatience = 3;
+constexpr double kCarSellPatience = 6;
+/// The guide asks to sell to a car: the first one may still be on its way down the lane.
+constexpr double kGuidedCarSellPatience = 30;
 /// A machine with fewer cups than this is not worth the walk unless it is full.
 constexpr int kWorthFetching = 3;
+/// Packages, on the window and waiting on the table together, below which cups go to the package table first.
+constexpr int kPackagesWanted = 4;
+constexpr int kCupsPerPackage = 4;
 
 /// Whether one of the two lies below the other, or they are the same.
 bool IsRelated(const Object& a, const Object& b)
@@ -69,6 +77,45 @@ Counter* TheCounter()
     return Nearest(counters, [](Counter&) { return true; });
 }
 
+PackageTable* ThePackageTable()
+{
+    auto& tables = Game().PackageTables();
+    return Nearest(tables, [](PackageTable&) { return true; });
+}
+
+DriveCarCounter* TheWindow()
+{
+    auto& windows = Game().DriveCarCounters();
+    return Nearest(windows, [](DriveCarCounter&) { return true; });
+}
+
+bool HasClerk(const Ref<Object>& clerk)
+{
+    return clerk && clerk->IsActiveInScene();
+}
+
+/// Whether the drive-through is short of packages: the cups on the package table and the packages on it and on the
+/// window make fewer than it should have ready.
+bool WantsPackages()
+{
+    const PackageTable* table = ThePackageTable();
+    DriveCarCounter* window = TheWindow();
+    if (!table || !window)
+        return false;
+    auto& packageTable = const_cast<PackageTable&>(*table);
+    const int ready = window->GetItems().Count() + packageTable.StorageItems().Count();
+    const int packing = packageTable.StorageIngredients().Count() / kCupsPerPackage;
+    return ready + packing < kPackagesWanted;
+}
+
+/// Whether the player's step takes place at the drive-through: its marker stands at the window or the lane.
+bool IsAtWindow(const Guide& step)
+{
+    const Object* marker = step.transform.Get();
+    DriveCarCounter* window = TheWindow();
+    return marker && window && IsRelated(*marker, window->Owner());
+}
+
 } // namespace
 
 std::string_view NameOf(Errand::Kind kind)
@@ -82,6 +129,10 @@ std::string_view NameOf(Errand::Kind kind)
     case Errand::Kind::Sell: return "sell";
     case Errand::Kind::Clean: return "clean";
     case Errand::Kind::Throw: return "throw";
+    case Errand::Kind::Pack: return "pack";
+    case Errand::Kind::TakePackages: return "take packages";
+    case Errand::Kind::StockWindow: return "stock window";
+    case Errand::Kind::SellToCar: return "sell to car";
     case Errand::Kind::Idle: return "idle";
     }
     return "?";
@@ -136,9 +187,20 @@ Errand Errands::Choose()
         return *guided;
     if (std::optional<Errand> errand = ThrowCups())
         return *errand;
+    if (std::optional<Errand> errand = StockWindow())
+        return *errand;
+    if (WantsPackages())
+        if (std::optional<Errand> errand = Pack())
+            return *errand;
     if (std::optional<Errand> errand = StockCounter())
         return *errand;
+    if (std::optional<Errand> errand = Pack())
+        return *errand;
     if (std::optional<Errand> errand = Sell(false))
+        return *errand;
+    if (std::optional<Errand> errand = SellToCar(false))
+        return *errand;
+    if (std::optional<Errand> errand = TakePackages())
         return *errand;
     if (std::optional<Errand> errand = Buy(nullptr))
         return *errand;
@@ -170,9 +232,13 @@ std::optional<Errand> Errands::ForGuide()
     if (caption == "PickUp_Coffee")
         return Fetch(false);
     if (caption == "Put_It_Counter")
-        return StockCounter();
+        return IsAtWindow(*step) ? StockWindow() : StockCounter();
     if (caption == "Sell_Coffee")
-        return Sell(true);
+        return IsAtWindow(*step) ? SellToCar(true) : Sell(true);
+    if (caption == "Put_It_PackageTable")
+        return Pack();
+    if (caption == "PickUp_CoffeePackage")
+        return TakePackages();
     if (caption == "Clean_Table")
         return Clean();
     if (caption == "Throw_EmptyCup")
@@ -295,7 +361,6 @@ std::optional<Errand> Errands::Fetch(bool keepsStocked)
     const int room = player.MaxCount() - CarriedCount();
     if (room <= 0)
         return std::nullopt;
-    Counter* counter = TheCounter();
     auto& machines = Game().CoffeeMachines();
     CoffeeMachine* machine = Nearest(machines, [&](CoffeeMachine& each) {
         const int cups = each.Ingredients().Count();
@@ -306,9 +371,7 @@ std::optional<Errand> Errands::Fetch(bool keepsStocked)
             return false;
         if (!keepsStocked)
             return true;
-        if (!counter || counter->coffeeType != each.IngredientType())
-            return false;
-        const int wanted = counter->MaxItemValue() - counter->GetCoffeeList().Count() - CarriedCount();
+        const int wanted = CupsWanted(each.IngredientType()) - CarriedCount();
         return wanted > 0 && (cups >= std::min(kWorthFetching, room) || each.IsFull());
     });
     if (!machine)
@@ -319,13 +382,100 @@ std::optional<Errand> Errands::Fetch(bool keepsStocked)
               [held, most] { return !held || CarriedCount() >= most || held->Ingredients().IsEmpty(); });
 }
 
+std::optional<Errand> Errands::Pack()
+{
+    auto& tables = Game().PackageTables();
+    PackageTable* table = Nearest(tables, [&](PackageTable& each) {
+        return CarriedKind() == each.ingredientType && each.StorageIngredients().Count() < each.MaxIngredientValue();
+    });
+    Object* storage = table ? NearestWith<PackageTableStorage>(table->Owner().Position()) : nullptr;
+    if (!storage)
+        return std::nullopt;
+    const Ref<PackageTable> held = table;
+    return At(Errand::Kind::Pack, *storage, kPackPatience, [held] {
+        return !held || CarriedOf(held->ingredientType) == 0 ||
+               held->StorageIngredients().Count() >= held->MaxIngredientValue();
+    });
+}
+
+std::optional<Errand> Errands::TakePackages()
+{
+    const int room = ThePlayer().MaxCount() - CarriedCount();
+    DriveCarCounter* window = TheWindow();
+    if (room <= 0 || !window || window->GetItems().Count() >= window->MaxItemValue())
+        return std::nullopt;
+    auto& tables = Game().PackageTables();
+    PackageTable* table = Nearest(tables, [&](PackageTable& each) {
+        return !each.StorageItems().IsEmpty() && (CarriedCount() == 0 || CarriedKind() == each.itemType) &&
+               each.itemType == window->itemType;
+    });
+    Object* pickup = table ? NearestWith<PackageTablePickup>(table->Owner().Position()) : nullptr;
+    if (!pickup)
+        return std::nullopt;
+    const Ref<PackageTable> held = table;
+    const int most = ThePlayer().MaxCount();
+    return At(Errand::Kind::TakePackages, *pickup, kFetchPatience,
+              [held, most] { return !held || CarriedCount() >= most || held->StorageItems().IsEmpty(); });
+}
+
+std::optional<Errand> Errands::StockWindow()
+{
+    auto& windows = Game().DriveCarCounters();
+    DriveCarCounter* window = Nearest(windows, [&](DriveCarCounter& each) {
+        return CarriedKind() == each.itemType && each.GetItems().Count() < each.MaxItemValue();
+    });
+    if (!window)
+        return std::nullopt;
+    // Its own spot stocks it too, and sells at once where there is no clerk.
+    Object* storage = NearestWith<DriveCarCounterStorage>(window->Owner().Position());
+    Object& place = storage && HasClerk(window->workerObject) ? *storage : window->Owner();
+    const Ref<DriveCarCounter> held = window;
+    return At(Errand::Kind::StockWindow, place, kStockPatience, [held] {
+        return !held || CarriedOf(held->itemType) == 0 || held->GetItems().Count() >= held->MaxItemValue();
+    });
+}
+
+std::optional<Errand> Errands::SellToCar(bool waitsForCars)
+{
+    auto& windows = Game().DriveCarCounters();
+    DriveCarCounter* window = Nearest(windows, [&](DriveCarCounter& each) {
+        if (HasClerk(each.workerObject) || IsResting(each.Owner()) || each.GetItems().IsEmpty())
+            return false;
+        return waitsForCars || !each.carList.IsEmpty();
+    });
+    if (!window)
+        return std::nullopt;
+    const Ref<DriveCarCounter> held = window;
+    const int step = GuideIndex();
+    if (waitsForCars)
+        return At(Errand::Kind::SellToCar, window->Owner(), kGuidedCarSellPatience,
+                  [step, held] { return !held || GuideIndex() != step || held->GetItems().IsEmpty(); });
+    return At(Errand::Kind::SellToCar, window->Owner(), kCarSellPatience,
+              [held] { return !held || held->carList.IsEmpty() || held->GetItems().IsEmpty(); });
+}
+
+int Errands::CupsWanted(ItemType kind)
+{
+    int wanted = 0;
+    if (Counter* counter = TheCounter(); counter && counter->coffeeType == kind)
+        wanted += counter->MaxItemValue() - counter->GetCoffeeList().Count();
+    if (PackageTable* table = ThePackageTable(); table && table->ingredientType == kind && WantsPackages())
+        wanted += table->MaxIngredientValue() - table->StorageIngredients().Count();
+    return wanted;
+}
+
 Errand Errands::Idle()
 {
-    // Waiting is best done where the customers pay.
+    // Waiting is best done where the customers pay: the counter, or else the window.
+    Object* place = nullptr;
     if (Counter* counter = TheCounter(); counter && !counter->HasClerk())
+        place = &counter->Owner();
+    else if (DriveCarCounter* window = TheWindow(); window && !HasClerk(window->workerObject))
+        place = &window->Owner();
+    if (place)
         return {.kind = Errand::Kind::Idle,
-                .place = &counter->Owner(),
-                .spot = SpotOf(counter->Owner()),
+                .place = place,
+                .spot = SpotOf(*place),
                 .patience = kIdlePatience,
                 .isOver = [] { return false; }};
     return {.kind = Errand::Kind::Idle,

@@ -3,6 +3,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
 #include "game/core/cost_map.h"
+#include "game/core/item_type.h"
 
 #include <functional>
 #include <optional>
@@ -29,6 +30,10 @@ struct Errand
         Sell,
         Clean,
         Throw,
+        Pack,
+        TakePackages,
+        StockWindow,
+        SellToCar,
         Idle,
     };
 
@@ -71,6 +76,13 @@ private:
     std::optional<Errand> Collect();
     std::optional<Errand> Clean();
     std::optional<Errand> Fetch(bool keepsStocked);
+    /// Coffee onto the package table, packages off it, packages onto the window, and a sale to the car waiting there.
+    std::optional<Errand> Pack();
+    std::optional<Errand> TakePackages();
+    std::optional<Errand> StockWindow();
+    std::optional<Errand> SellToCar(bool waitsForCars);
+    /// Cups of `kind` that the counter and the package table have room for.
+    static int CupsWanted(ItemType kind);
     Errand Idle();
 
     bool IsResting(const Engine::Object& place) const;
