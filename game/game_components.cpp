@@ -5,8 +5,10 @@
 #include "game/areas/create_area.h"
 #include "game/areas/door_create_area.h"
 #include "game/areas/goods_table_create_area.h"
+#include "game/areas/hr_upgrade_area.h"
 #include "game/areas/hr_upgrade_area_open_area.h"
 #include "game/areas/move_speed_item.h"
+#include "game/areas/player_upgrade_area.h"
 #include "game/areas/player_upgrade_area_open_area.h"
 #include "game/areas/table_create_area.h"
 #include "game/areas/upgrade_area.h"
@@ -80,4 +82,5 @@ void AddGameComponents(Engine::ComponentTypes& types)
     // Build and upgrade pads.
     types.Add<CreateArea, UpgradeArea, TableCreateArea, DoorCreateArea, HRUpgradeAreaOpenArea,
               PlayerUpgradeAreaOpenArea, GoodsTableCreateArea, BoostArea, MoneyBoostArea, MoveSpeedItem>();
+    types.Add<HRUpgradeArea, PlayerUpgradeArea>();
 }

@@ -74,6 +74,7 @@ void UIManager::Fields(FieldList& fields)
     fields("stageListCupBGLockColor", stageListCupBGLockColor);
     fields("stageProgressGaugeTexts", stageProgressGaugeTexts);
     fields("stageListNameText", stageListNameText);
+    UpgradeFields(fields);
 }
 
 void UIManager::Awake()
