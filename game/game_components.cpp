@@ -46,6 +46,7 @@
 #include "game/interface/guide_arrow.h"
 #include "game/interface/guide_manager.h"
 #include "game/interface/guide_text.h"
+#include "game/interface/locale_text.h"
 #include "game/interface/stage_progress_ui.h"
 #include "game/interface/ui_manager.h"
 #include "game/stations/coffee_machine.h"
@@ -78,7 +79,7 @@ void AddGameComponents(Engine::ComponentTypes& types)
               VirtualJoystick, Worker, Customer, CustomerNormal, CustomerVIP, CustomerMovement, Car, CarNormal, CarVIP,
               CarMovement, CustomerSpawner, DriveCarSpawner>();
     // The interface.
-    types.Add<UIManager, StageProgressUI, GuideManager, GuideArrow, GuideText>();
+    types.Add<UIManager, StageProgressUI, GuideManager, GuideArrow, GuideText, LocaleText>();
     // Build and upgrade pads.
     types.Add<CreateArea, UpgradeArea, TableCreateArea, DoorCreateArea, HRUpgradeAreaOpenArea,
               PlayerUpgradeAreaOpenArea, GoodsTableCreateArea, BoostArea, MoneyBoostArea, MoveSpeedItem>();

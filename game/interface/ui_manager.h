@@ -192,6 +192,8 @@ private:
 
     // Upgrade panels.
     void UpgradeFields(Engine::FieldList& fields);
+    /// Binds each slot's "Buy" and "Ad" buttons.
+    void BindUpgradeButtons();
     UpgradeSlotView& ViewOf(UpgradeSlot slot);
     void Purchase(UpgradeSlot slot);
     void OfferUpgradeAd(UpgradeSlot slot);

@@ -1,5 +1,6 @@
 #include "engine/assets/fields.h"
 #include "engine/canvas/canvas_image.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/canvas/label.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_agent.h"
@@ -230,6 +231,24 @@ void UIManager::UpgradeFields(FieldList& fields)
     fields("playerPriceUpgradeMaxButton", playerPriceUpgrade.maxButton);
     fields("playerPriceUpgradeADMaxButton", playerPriceUpgrade.adMaxButton);
     fields("playerPriceUpgradeEffect", playerPriceUpgrade.effect);
+}
+
+void UIManager::BindUpgradeButtons()
+{
+    constexpr std::array kAllSlots{UpgradeSlot::WorkerCapacity, UpgradeSlot::WorkerSpeed,    UpgradeSlot::WorkerEmploy,
+                                   UpgradeSlot::PlayerCapacity, UpgradeSlot::PlayerSpeed, UpgradeSlot::PlayerPrice};
+    for (const UpgradeSlot slot : kAllSlots)
+    {
+        const Ref<Object>& card = ViewOf(slot).slot;
+        if (!card)
+            continue;
+        if (const Ref<Object> buy = card->Find("Buy"))
+            if (const Ref<Button> button = buy->Get<Button>())
+                button->Clicked.Subscribe(*this, [this, slot] { Purchase(slot); });
+        if (const Ref<Object> ad = card->Find("Ad"))
+            if (const Ref<Button> button = ad->Get<Button>())
+                button->Clicked.Subscribe(*this, [this, slot] { OfferUpgradeAd(slot); });
+    }
 }
 
 UpgradeSlotView& UIManager::ViewOf(UpgradeSlot slot)
