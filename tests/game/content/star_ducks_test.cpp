@@ -151,10 +151,14 @@ TEST_F(StarDucksTest, OnlyThePlayersColliderSaysPlayer)
         if (object.Name().find("Player") == std::string::npos)
             return;
         if (object.Get<CapsuleCollider>())
+        {
             ++named;
+        }
         // Triggers never enter one another, so the player office's own pads may carry its name.
         else if (!object.Get<OfficeOpenArea>() && !object.Get<OfficeArea>())
+        {
             EXPECT_FALSE(object.Get<BoxTrigger>()) << object.Path();
+        }
     });
     EXPECT_EQ(named, 1);
 }
