@@ -9,18 +9,12 @@ std::string_view AnalyticsHelper::NameOf(EUpgradeType type)
 {
     switch (type)
     {
-    case EUpgradeType::Worker_Capacity:
-        return "Worker_Capacity";
-    case EUpgradeType::Worker_Speed:
-        return "Worker_Speed";
-    case EUpgradeType::Worker_Employ:
-        return "Worker_Employ";
-    case EUpgradeType::Player_Capcarity:
-        return "Player_Capcarity";
-    case EUpgradeType::Player_Speed:
-        return "Player_Speed";
-    case EUpgradeType::Player_Price:
-        return "Player_Price";
+    case EUpgradeType::Worker_Capacity: return "Worker_Capacity";
+    case EUpgradeType::Worker_Speed: return "Worker_Speed";
+    case EUpgradeType::Worker_Employ: return "Worker_Employ";
+    case EUpgradeType::Player_Capcarity: return "Player_Capcarity";
+    case EUpgradeType::Player_Speed: return "Player_Speed";
+    case EUpgradeType::Player_Price: return "Player_Price";
     }
     return "Worker_Capacity";
 }

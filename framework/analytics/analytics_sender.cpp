@@ -32,12 +32,9 @@ std::string_view Handlers::NameOf(EFunnelAction action)
 {
     switch (action)
     {
-    case EFunnelAction::Start:
-        return "Start";
-    case EFunnelAction::End:
-        return "End";
-    case EFunnelAction::Open:
-        return "Open";
+    case EFunnelAction::Start: return "Start";
+    case EFunnelAction::End: return "End";
+    case EFunnelAction::Open: return "Open";
     }
     return "Start";
 }

@@ -52,8 +52,7 @@ public:
         std::string eventLog;
     };
 
-    void SendFunnelEvent(Handlers::EFunnelCategory category, Handlers::EFunnelAction action,
-                         std::string_view eventLog);
+    void SendFunnelEvent(Handlers::EFunnelCategory category, Handlers::EFunnelAction action, std::string_view eventLog);
     /// Oldest first; at most `kKeptEvents`.
     const std::deque<Sent>& SentEvents() const { return _sent; }
 

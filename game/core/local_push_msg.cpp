@@ -161,20 +161,13 @@ std::span<const Message, LocalPushMsg::kMessageCount> LocalPushMsg::MessagesOf(E
     using enum Engine::SystemLanguage;
     switch (language)
     {
-    case French:
-        return kFrench;
-    case German:
-        return kGerman;
-    case Japanese:
-        return kJapanese;
-    case Korean:
-        return kKorean;
-    case Portuguese:
-        return kPortuguese;
-    case ChineseTraditional:
-        return kChineseTraditional;
-    default:
-        return kEnglish;
+    case French: return kFrench;
+    case German: return kGerman;
+    case Japanese: return kJapanese;
+    case Korean: return kKorean;
+    case Portuguese: return kPortuguese;
+    case ChineseTraditional: return kChineseTraditional;
+    default: return kEnglish;
     }
 }
 

@@ -82,18 +82,12 @@ int LevelOf(UpgradeSlot slot)
     const GameManager& game = Game();
     switch (slot)
     {
-    case UpgradeSlot::WorkerCapacity:
-        return game.WorkerMaxCountLevel();
-    case UpgradeSlot::WorkerSpeed:
-        return game.WorkerMoveSpeedLevel();
-    case UpgradeSlot::WorkerEmploy:
-        return game.WorkerCount();
-    case UpgradeSlot::PlayerCapacity:
-        return game.PlayerMaxCountLevel();
-    case UpgradeSlot::PlayerSpeed:
-        return game.PlayerMoveSpeedLevel();
-    case UpgradeSlot::PlayerPrice:
-        return game.PlayerPriceUpLevel();
+    case UpgradeSlot::WorkerCapacity: return game.WorkerMaxCountLevel();
+    case UpgradeSlot::WorkerSpeed: return game.WorkerMoveSpeedLevel();
+    case UpgradeSlot::WorkerEmploy: return game.WorkerCount();
+    case UpgradeSlot::PlayerCapacity: return game.PlayerMaxCountLevel();
+    case UpgradeSlot::PlayerSpeed: return game.PlayerMoveSpeedLevel();
+    case UpgradeSlot::PlayerPrice: return game.PlayerPriceUpLevel();
     }
     return 0;
 }
@@ -105,31 +99,19 @@ void RaiseLevel(UpgradeSlot slot)
     const int next = LevelOf(slot) + 1;
     switch (slot)
     {
-    case UpgradeSlot::WorkerCapacity:
-        game.SetWorkerMaxCountLevel(next);
-        break;
-    case UpgradeSlot::WorkerSpeed:
-        game.SetWorkerMoveSpeedLevel(next);
-        break;
-    case UpgradeSlot::WorkerEmploy:
-        game.SetWorkerCount(next);
-        break;
-    case UpgradeSlot::PlayerCapacity:
-        game.SetPlayerMaxCountLevel(next);
-        break;
-    case UpgradeSlot::PlayerSpeed:
-        game.SetPlayerMoveSpeedLevel(next);
-        break;
-    case UpgradeSlot::PlayerPrice:
-        game.SetPlayerPriceUpLevel(next);
-        break;
+    case UpgradeSlot::WorkerCapacity: game.SetWorkerMaxCountLevel(next); break;
+    case UpgradeSlot::WorkerSpeed: game.SetWorkerMoveSpeedLevel(next); break;
+    case UpgradeSlot::WorkerEmploy: game.SetWorkerCount(next); break;
+    case UpgradeSlot::PlayerCapacity: game.SetPlayerMaxCountLevel(next); break;
+    case UpgradeSlot::PlayerSpeed: game.SetPlayerMoveSpeedLevel(next); break;
+    case UpgradeSlot::PlayerPrice: game.SetPlayerPriceUpLevel(next); break;
     }
 }
 
 AdsHelper::EPlacement PlacementOf(UpgradeSlot slot)
 {
     using enum AdsHelper::EPlacement;
-    constexpr std::array kPlacements{worker_capacity, worker_speed,  worker_employ,
+    constexpr std::array kPlacements{worker_capacity, worker_speed, worker_employ,
                                      player_capacity, player_speed, player_price};
     return kPlacements[static_cast<size_t>(slot)];
 }
@@ -137,7 +119,7 @@ AdsHelper::EPlacement PlacementOf(UpgradeSlot slot)
 AnalyticsHelper::EUpgradeType EventTypeOf(UpgradeSlot slot)
 {
     using enum AnalyticsHelper::EUpgradeType;
-    constexpr std::array kTypes{Worker_Capacity, Worker_Speed, Worker_Employ,
+    constexpr std::array kTypes{Worker_Capacity,  Worker_Speed, Worker_Employ,
                                 Player_Capcarity, Player_Speed, Player_Price};
     return kTypes[static_cast<size_t>(slot)];
 }
@@ -235,7 +217,7 @@ void UIManager::UpgradeFields(FieldList& fields)
 
 void UIManager::BindUpgradeButtons()
 {
-    constexpr std::array kAllSlots{UpgradeSlot::WorkerCapacity, UpgradeSlot::WorkerSpeed,    UpgradeSlot::WorkerEmploy,
+    constexpr std::array kAllSlots{UpgradeSlot::WorkerCapacity, UpgradeSlot::WorkerSpeed, UpgradeSlot::WorkerEmploy,
                                    UpgradeSlot::PlayerCapacity, UpgradeSlot::PlayerSpeed, UpgradeSlot::PlayerPrice};
     for (const UpgradeSlot slot : kAllSlots)
     {
@@ -255,18 +237,12 @@ UpgradeSlotView& UIManager::ViewOf(UpgradeSlot slot)
 {
     switch (slot)
     {
-    case UpgradeSlot::WorkerCapacity:
-        return workerCapacityUpgrade;
-    case UpgradeSlot::WorkerSpeed:
-        return workerSpeedUpgrade;
-    case UpgradeSlot::WorkerEmploy:
-        return workerEmploy;
-    case UpgradeSlot::PlayerCapacity:
-        return playerCapacityUpgrade;
-    case UpgradeSlot::PlayerSpeed:
-        return playerSpeedUpgrade;
-    case UpgradeSlot::PlayerPrice:
-        return playerPriceUpgrade;
+    case UpgradeSlot::WorkerCapacity: return workerCapacityUpgrade;
+    case UpgradeSlot::WorkerSpeed: return workerSpeedUpgrade;
+    case UpgradeSlot::WorkerEmploy: return workerEmploy;
+    case UpgradeSlot::PlayerCapacity: return playerCapacityUpgrade;
+    case UpgradeSlot::PlayerSpeed: return playerSpeedUpgrade;
+    case UpgradeSlot::PlayerPrice: return playerPriceUpgrade;
     }
     return workerCapacityUpgrade;
 }
