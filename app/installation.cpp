@@ -1,6 +1,7 @@
 #include "app/installation.h"
 
 #include "framework/framework_components.h"
+#include "game/core/local_push_msg.h"
 #include "game/game_components.h"
 #include "platform/system/build_facts.h"
 #include "platform/system/machine.h"
@@ -30,4 +31,10 @@ Engine::WorldSetup Installation::Setup(const Engine::WallClock& clock)
     Quillet::AddFrameworkComponents(setup.componentTypes);
     AddGameComponents(setup.componentTypes);
     return setup;
+}
+
+void Installation::Start(Engine::World& world)
+{
+    LocalPushMsg::RegistMobileNotifications();
+    world.Start();
 }

@@ -27,6 +27,8 @@ public:
 
     /// Screen, sound and seed are left to the caller.
     Engine::WorldSetup Setup(const Engine::WallClock& clock);
+    /// What a start does before the first scene, then the first scene.
+    static void Start(Engine::World& world);
 
 private:
     std::filesystem::path _assets;

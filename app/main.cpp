@@ -61,7 +61,7 @@ void Play(const std::filesystem::path& dataFolder)
     setup.seed = std::random_device()();
 
     Engine::World world(std::move(setup));
-    world.Start();
+    Installation::Start(world);
     try
     {
         RunFrames(world, window, renderer);

@@ -5,8 +5,10 @@
 #include "game/areas/create_area.h"
 #include "game/areas/door_create_area.h"
 #include "game/areas/goods_table_create_area.h"
+#include "game/areas/hr_upgrade_area.h"
 #include "game/areas/hr_upgrade_area_open_area.h"
 #include "game/areas/move_speed_item.h"
+#include "game/areas/player_upgrade_area.h"
 #include "game/areas/player_upgrade_area_open_area.h"
 #include "game/areas/table_create_area.h"
 #include "game/areas/upgrade_area.h"
@@ -44,6 +46,7 @@
 #include "game/interface/guide_arrow.h"
 #include "game/interface/guide_manager.h"
 #include "game/interface/guide_text.h"
+#include "game/interface/locale_text.h"
 #include "game/interface/stage_progress_ui.h"
 #include "game/interface/ui_manager.h"
 #include "game/stations/coffee_machine.h"
@@ -78,8 +81,9 @@ void AddGameComponents(Engine::ComponentTypes& types)
               VirtualJoystick, Worker, Customer, CustomerNormal, CustomerVIP, CustomerMovement, Car, CarNormal, CarVIP,
               CarMovement, CustomerSpawner, DriveCarSpawner>();
     // The interface.
-    types.Add<UIManager, StageProgressUI, GuideManager, GuideArrow, GuideText>();
+    types.Add<UIManager, StageProgressUI, GuideManager, GuideArrow, GuideText, LocaleText>();
     // Build and upgrade pads.
     types.Add<CreateArea, UpgradeArea, TableCreateArea, DoorCreateArea, HRUpgradeAreaOpenArea,
               PlayerUpgradeAreaOpenArea, GoodsTableCreateArea, BoostArea, MoneyBoostArea, MoveSpeedItem>();
+    types.Add<HRUpgradeArea, PlayerUpgradeArea>();
 }

@@ -82,10 +82,13 @@ struct LocaleKey
     static constexpr std::string_view Cafe_Name1 = "Cafe_Name1";
     static constexpr std::string_view Cafe_Name2 = "Cafe_Name2";
     static constexpr std::string_view Cafe_Name3 = "Cafe_Name3";
+    static constexpr std::string_view Staff_Upgrades = "Staff_Upgrades";
+    static constexpr std::string_view Player_Upgrades = "Player_Upgrades";
+    static constexpr std::string_view Fully_Upgraded = "Fully_Upgraded";
     // NOLINTEND(readability-identifier-naming)
 
     /// Every key above, in that order.
-    static constexpr std::array<std::string_view, 72> kAll{
+    static constexpr std::array<std::string_view, 75> kAll{
         Create_Door,
         Create_Table,
         Create_Coffee_Machine,
@@ -158,6 +161,9 @@ struct LocaleKey
         Cafe_Name1,
         Cafe_Name2,
         Cafe_Name3,
+        Staff_Upgrades,
+        Player_Upgrades,
+        Fully_Upgraded,
     };
 };
 

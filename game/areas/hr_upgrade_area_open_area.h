@@ -1,18 +1,19 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "game/core/cost_map.h"
-#include "game/stations/area.h"
+#include "game/areas/hr_upgrade_area.h"
+#include "game/areas/office_open_area.h"
 
-/// The spot that opens the staff office.
-class HRUpgradeAreaOpenArea : public Area
+/// The pad that sells the staff office.
+class HRUpgradeAreaOpenArea : public OfficeOpenArea
 {
 public:
-    void SetPrice(const CostMap& cost);
+    OfficeArea* Office() const override { return hrUpgradeArea.Get(); }
 
     void Fields(Engine::FieldList& fields) override;
 
-    CostMap curCost;
-    /// The office pad, shown once the office is open.
-    Engine::Ref<Engine::Object> hrUpgradeArea;
+    Engine::Ref<HRUpgradeArea> hrUpgradeArea;
+
+protected:
+    Steps GuideSteps() const override;
 };

@@ -128,6 +128,8 @@ void PayArea::OnTriggerEnter(Object& other)
         return;
     if (TestsTargetOnEntry() && !IsTargetOpen())
         return;
+    if (!TakesClaim())
+        enterPlayer = true;
     StopRoutine(kTriggerEnter);
     StartRoutine(kTriggerEnter, TriggerEnter());
 }
@@ -177,7 +179,7 @@ Routine PayArea::TriggerEnter()
 {
     const Ref<Player> player = &Singletons::gameManager->Player();
     const auto isHeld = [player] { return player->isAreaEnter || IsLoadingOverlayShown(); };
-    if (isHeld())
+    if (TakesClaim() && isHeld())
     {
         co_await While(isHeld);
         co_await Seconds(kClaimSettleSeconds);
@@ -193,8 +195,11 @@ Routine PayArea::TriggerEnter()
     }
 
     enterPlayer = true;
-    player->isAreaEnter = true;
-    _claimedPlayer = player;
+    if (TakesClaim())
+    {
+        player->isAreaEnter = true;
+        _claimedPlayer = player;
+    }
     Tweens::Kill(Transform());
     Tweens::Scale(Transform(), kPopScale, kPopSeconds);
 
@@ -281,7 +286,9 @@ void PayArea::EndRun()
     WritePriceText();
     if (_sb != "0")
         Singletons::gameManager->SaveInstanceData();
-    ReleaseClaim();
+    // A pad without a claim keeps the player's presence: it ends with the player's leaving.
+    if (TakesClaim())
+        ReleaseClaim();
 }
 
 float PayArea::Pitch(int remainAtStart, int remaining) const

@@ -91,6 +91,9 @@ protected:
     /// Whether the finishing step comes as soon as the last unit is paid, saved at once, rather than at its landing,
     /// so that no save during the flight holds a price paid off but nothing bought.
     virtual bool FinishesWhenPaid() const { return false; }
+    /// Whether the pad holds the player while it pays, and waits for other pads and the loading overlay before it
+    /// does. A pad that does not is paid into as soon as the player stands on it, and leaves the claim alone.
+    virtual bool TakesClaim() const { return true; }
     /// Once the pad holds the player: starts a run of the pad's own in place of the payment, if it has one now.
     virtual bool StartOtherRun() { return false; }
     /// The gauge is full: the guide step in, the build and its show.

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "game/core/cost_map.h"
-#include "game/stations/area.h"
+#include "game/areas/office_open_area.h"
+#include "game/areas/player_upgrade_area.h"
 
-/// The spot that opens the player office.
-class PlayerUpgradeAreaOpenArea : public Area
+/// The pad that sells the player office.
+class PlayerUpgradeAreaOpenArea : public OfficeOpenArea
 {
 public:
-    void SetPrice(const CostMap& cost);
+    OfficeArea* Office() const override { return playerUpgradeArea.Get(); }
 
     void Fields(Engine::FieldList& fields) override;
 
-    CostMap curCost;
-    Engine::Ref<Engine::Object> playerUpgradeArea;
+    Engine::Ref<PlayerUpgradeArea> playerUpgradeArea;
+
+protected:
+    Steps GuideSteps() const override;
 };

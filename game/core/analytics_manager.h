@@ -2,7 +2,9 @@
 
 #include "game/core/singleton.h"
 
-/// The tutorial's funnel events.
+#include <string>
+
+/// The tutorial's funnel events, and the approach of the next cafe.
 class AnalyticsManager : public Singleton<AnalyticsManager>
 {
 public:
@@ -21,9 +23,12 @@ public:
     /// Each once per installation.
     void CreateTable3();
     void CreateTable5();
-    /// Stage `stage` was offered.
+    /// The cafe of index `stage` comes near: sent under its number counted from 1.
     void OpenStage(int stage);
 
 protected:
     void Awake() override;
+
+private:
+    std::string _sb;
 };

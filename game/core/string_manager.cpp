@@ -9,7 +9,7 @@ namespace
 {
 
 /// Every key that the interface may show; anything else shows as nothing.
-constexpr std::array<std::string_view, 71> kKeys = {
+constexpr std::array<std::string_view, 74> kKeys = {
     "Boost",
     "Boost_Capacity",
     "Boost_PriceUp",
@@ -38,6 +38,7 @@ constexpr std::array<std::string_view, 71> kKeys = {
     "Enter",
     "Follow_Us",
     "Free",
+    "Fully_Upgraded",
     "Get",
     "Haptic",
     "Hire_Cashier",
@@ -65,6 +66,7 @@ constexpr std::array<std::string_view, 71> kKeys = {
     "PickUp_Money",
     "Place",
     "Player",
+    "Player_Upgrades",
     "PriceUp",
     "Put_It_Counter",
     "Put_It_PackageTable",
@@ -77,6 +79,7 @@ constexpr std::array<std::string_view, 71> kKeys = {
     "Sound",
     "Speed_Up",
     "Staff",
+    "Staff_Upgrades",
     "Stage",
     "Throw_EmptyCup",
     "World_Map_Desc",

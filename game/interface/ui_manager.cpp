@@ -74,6 +74,7 @@ void UIManager::Fields(FieldList& fields)
     fields("stageListCupBGLockColor", stageListCupBGLockColor);
     fields("stageProgressGaugeTexts", stageProgressGaugeTexts);
     fields("stageListNameText", stageListNameText);
+    UpgradeFields(fields);
 }
 
 void UIManager::Awake()
@@ -87,6 +88,7 @@ void UIManager::Awake()
         progressUI->Init();
     if (const Ref<Button> settings = _settingButton ? _settingButton->Get<Button>() : nullptr)
         settings->Clicked.Subscribe(*this, [this] { OnClickSettingButton(); });
+    BindUpgradeButtons();
 }
 
 void UIManager::OnEnable()

@@ -10,6 +10,7 @@
 #include "framework/ads/ads_helper.h"
 #include "game/core/cost_map.h"
 #include "game/core/singleton.h"
+#include "game/interface/upgrade_slot_view.h"
 
 #include <array>
 #include <string>
@@ -68,6 +69,42 @@ public:
     /// when the ad reports its reward earned (at once when the designers switched ads off with `NoRewardADS`).
     void OfferRewardedAd(Quillet::Common::AdsHelper::EPlacement placement, Engine::Callback<> reward);
 
+    // Upgrade panels (ui_manager_upgrades.cpp).
+    enum class UpgradeSlot
+    {
+        WorkerCapacity,
+        WorkerSpeed,
+        WorkerEmploy,
+        PlayerCapacity,
+        PlayerSpeed,
+        PlayerPrice,
+    };
+    void HRUpgradeUIOpen();
+    void HRUpgradeUIClose();
+    void PlayerUpgradeUIOpen();
+    void PlayerUpgradeUIClose();
+    /// Buy the next level for money: nothing happens unless the level exists and the player can pay it.
+    void WorkerCapacityUpgradePurchase();
+    void WorkerSpeedUpgradePurchase();
+    void WorkerEmployPurchase();
+    void PlayerCapacityUpgradePurchase();
+    void PlayerSpeedUpgradePurchase();
+    void PlayerPriceUpUpgradePurchase();
+    /// Grant the next level for a rewarded ad; a slot at its maximum shows no ad.
+    void WorkerCapacityUpgradeAD();
+    void WorkerSpeedUpgradeAD();
+    void WorkerEmployAD();
+    void PlayerCapacityUpgradeAD();
+    void PlayerSpeedUpgradeAD();
+    void PlayerPriceUpUpgradeAD();
+    /// Apply one level, refresh the panel and save.
+    void WorkerCapacityUpgrade();
+    void WorkerSpeedUpgrade();
+    void WorkerEmploy();
+    void PlayerCapacityUpgrade();
+    void PlayerSpeedUpgrade();
+    void PlayerPriceUpUpgrade();
+
     // Later screens.
     void SetChrismasSkinButton();
     void OfflineRewardUIOpen(int reward);
@@ -89,6 +126,16 @@ public:
     Engine::Ease startMoveEaseType = Engine::Ease::OutQuad;
     /// The upgrade panels' level dots: not bought, bought.
     std::array<Engine::Color, 2> pointColor;
+    /// The staff office's panel and its slots.
+    Engine::Ref<Engine::Object> hrUpgradeUI;
+    UpgradeSlotView workerSpeedUpgrade;
+    UpgradeSlotView workerCapacityUpgrade;
+    UpgradeSlotView workerEmploy;
+    /// The player office's panel and its slots.
+    Engine::Ref<Engine::Object> playerUpgradeUI;
+    UpgradeSlotView playerSpeedUpgrade;
+    UpgradeSlotView playerCapacityUpgrade;
+    UpgradeSlotView playerPriceUpgrade;
     /// Between a duration and its unit.
     std::string size16 = "<size=16>";
     /// The price form of amounts from 1,000 on: one or two decimals.
@@ -142,4 +189,19 @@ private:
     Engine::Ref<Engine::Object> _settingButton;
     Engine::Ref<Engine::Object> _settingView;
     Engine::Ref<Player> _player;
+
+    // Upgrade panels.
+    void UpgradeFields(Engine::FieldList& fields);
+    /// Binds each slot's "Buy" and "Ad" buttons.
+    void BindUpgradeButtons();
+    UpgradeSlotView& ViewOf(UpgradeSlot slot);
+    void Purchase(UpgradeSlot slot);
+    void OfferUpgradeAd(UpgradeSlot slot);
+    void ApplyUpgrade(UpgradeSlot slot);
+    void RefreshSlot(UpgradeSlot slot);
+    void RefreshDisabled(UpgradeSlot slot);
+    void ShowMaximum(UpgradeSlotView& view);
+    void WritePrice(UpgradeSlotView& view, int entry);
+    void ColourPoints(UpgradeSlotView& view, int level) const;
+    void PlayEffect(UpgradeSlotView& view) const;
 };

@@ -91,9 +91,9 @@ int PurchaseCount()
     for (const Ref<DoorCreateArea>& pad : game.DoorCreateAreas())
         count += pad && IsBought(*pad, IsShown(pad->door));
     for (const Ref<HRUpgradeAreaOpenArea>& pad : game.HRUpgradeAreaOpenAreas())
-        count += pad && IsBought(*pad, IsShown(pad->hrUpgradeArea));
+        count += pad && IsBought(*pad, pad->hrUpgradeArea && pad->hrUpgradeArea->Owner().IsActiveInScene());
     for (const Ref<PlayerUpgradeAreaOpenArea>& pad : game.PlayerUpgradeAreaOpenArea())
-        count += pad && IsBought(*pad, IsShown(pad->playerUpgradeArea));
+        count += pad && IsBought(*pad, pad->playerUpgradeArea && pad->playerUpgradeArea->Owner().IsActiveInScene());
     for (const Ref<GoodsTableCreateArea>& pad : game.GoodsTableCreateAreas())
         count += pad && IsBought(*pad, pad->createGoodsTable && pad->createGoodsTable->Owner().IsActiveInScene());
     return count + game.PlayerMaxCountLevel() + game.PlayerMoveSpeedLevel() + game.PlayerPriceUpLevel() +

@@ -40,7 +40,7 @@ Run::Run(const Options& options)
       _installation(options.dataFolder, options.assets),
       _world(Prepare(options))
 {
-    _world.Start();
+    Installation::Start(_world);
 }
 
 WorldSetup Run::Prepare(const Options& options)
