@@ -60,15 +60,14 @@ constexpr StockSide<Counter> kCounterCoffee{
     [](const Counter& counter) { return counter.MaxItemValue(); },
     [](Counter& counter) { counter.ItemReposition(); }};
 
-constexpr StockSide<Counter> kCounterFood{
-    &Worker::targetCounter,
-    &Counter::workerTarget,
-    &Counter::workerStorageFoodEnter,
-    &Counter::isPlayerStorageFoodEnter,
-    [](Counter& counter) -> List<Ref<Item>>& { return counter.GetFoodList(); },
-    [](Counter& counter) { return &counter.FoodParent(); },
-    [](const Counter& counter) { return counter.MaxItemValue(); },
-    [](Counter& counter) { counter.ItemReposition(); }};
+constexpr StockSide<Counter> kCounterFood{&Worker::targetCounter,
+                                          &Counter::workerTarget,
+                                          &Counter::workerStorageFoodEnter,
+                                          &Counter::isPlayerStorageFoodEnter,
+                                          [](Counter& counter) -> List<Ref<Item>>& { return counter.GetFoodList(); },
+                                          [](Counter& counter) { return &counter.FoodParent(); },
+                                          [](const Counter& counter) { return counter.MaxItemValue(); },
+                                          [](Counter& counter) { counter.ItemReposition(); }};
 
 constexpr StockSide<PackageTable> kPackageInput{
     &Worker::targetPackageTable,
@@ -408,8 +407,7 @@ Routine DeliveryPackages::DeliveryCoroutine(Worker* worker)
     }
 
     int fill = kNoFill;
-    if (DriveCarCounter* window =
-            Emptiest(Singletons::gameManager->DriveCarCounters(), worker->CarriedKind(), fill))
+    if (DriveCarCounter* window = Emptiest(Singletons::gameManager->DriveCarCounters(), worker->CarriedKind(), fill))
     {
         worker->targetDriveCarCounter = *window;
         window->workerTarget = *worker;

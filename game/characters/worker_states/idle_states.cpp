@@ -157,7 +157,7 @@ Routine Idle::IdleCoroutine(Worker* worker)
         // While no table is clean, the staff see to the tables before anything else.
         if (anyClean)
             job = !game.DriveCarCounters().IsEmpty() && !game.PackageTables().IsEmpty() ? Random::Range(0, 3)
-                                                                                          : Random::Range(0, 2);
+                                                                                        : Random::Range(0, 2);
         if (job == 0)
             worker->StartRoutine(worker->tableCheck, TableCheck(worker));
         else if (job == 1)

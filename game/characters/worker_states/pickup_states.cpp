@@ -46,15 +46,21 @@ struct PickupSide
     void Release(Worker& worker) const { Worker_State::Release(worker, worker.*target, claim, workFlag); }
 };
 
-constexpr PickupSide<CoffeeMachine> kMachine{
-    &Worker::targetCoffeeMachine,  &CoffeeMachine::workerTarget, &CoffeeMachine::workerPickupEnter,
-    &CoffeeMachine::isPlayerEnter, &CoffeeMachine::Ingredients,  &CoffeeMachine::ItemReposition,
-    []() -> State<Worker>& { return DeliveryCoffee::instance(); }};
+constexpr PickupSide<CoffeeMachine> kMachine{&Worker::targetCoffeeMachine,
+                                             &CoffeeMachine::workerTarget,
+                                             &CoffeeMachine::workerPickupEnter,
+                                             &CoffeeMachine::isPlayerEnter,
+                                             &CoffeeMachine::Ingredients,
+                                             &CoffeeMachine::ItemReposition,
+                                             []() -> State<Worker>& { return DeliveryCoffee::instance(); }};
 
-constexpr PickupSide<PackageTable> kPackages{
-    &Worker::targetPackageTableItem,  &PackageTable::workerItemTarget, &PackageTable::workerItemPickupEnter,
-    &PackageTable::isPlayerItemEnter, &PackageTable::StorageItems,     &PackageTable::ItemReposition,
-    []() -> State<Worker>& { return DeliveryPackages::instance(); }};
+constexpr PickupSide<PackageTable> kPackages{&Worker::targetPackageTableItem,
+                                             &PackageTable::workerItemTarget,
+                                             &PackageTable::workerItemPickupEnter,
+                                             &PackageTable::isPlayerItemEnter,
+                                             &PackageTable::StorageItems,
+                                             &PackageTable::ItemReposition,
+                                             []() -> State<Worker>& { return DeliveryPackages::instance(); }};
 
 template <class Station>
 Routine Pickup(Worker* worker, PickupSide<Station> side)
@@ -216,9 +222,9 @@ Routine CleanTable::CleanTableCoroutine(Worker* worker)
 
     // Every cup is taken, whatever the capacity.
     worker->SetCarry(true);
-    const float interval =
-        table->cupCount > 0 ? std::min(kCleanRunSeconds / static_cast<float>(table->cupCount), kCleanLongestWait)
-                            : kCleanLongestWait;
+    const float interval = table->cupCount > 0
+                               ? std::min(kCleanRunSeconds / static_cast<float>(table->cupCount), kCleanLongestWait)
+                               : kCleanLongestWait;
     float waited = 0;
     float height = worker->CarriedHeight();
     int left = table->cupCount;
