@@ -67,6 +67,7 @@ private:
     /// Not touched, no input, the knob centred and the ring back at rest.
     void ClearJoystick();
 
+protected:
     Engine::Ref<Engine::CanvasRect> bgTransform;
     Engine::Ref<Engine::CanvasRect> joystickTransform;
     /// The ring's resting anchored position.
@@ -77,6 +78,8 @@ private:
     int touchFingerId = -1;
     Engine::Vec3 _currentDirection{0, 0, 1};
     bool _isEnableTouch = false;
+
+private:
     /// Where the mouse was last seen.
     std::optional<Engine::Vec2> _mousePosition;
 };

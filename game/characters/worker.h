@@ -41,7 +41,13 @@ public:
 
     Worker();
 
-    StateMachine<Worker>& thisStateMachine() { return *_stateMachine; }
+    /// Made the first time it is asked for or the worker is switched on, and kept for the worker's life.
+    StateMachine<Worker>& thisStateMachine()
+    {
+        if (!_stateMachine)
+            _stateMachine.emplace(*this);
+        return *_stateMachine;
+    }
     bool HasStateMachine() const { return _stateMachine.has_value(); }
     Engine::Transform& ItemParent() const { return *_itemParent; }
     CarriedStack::Items& GetItems() { return _getItems; }

@@ -198,6 +198,42 @@ void ReleaseSide(Worker& worker, const StockSide<Station>& side)
         Release(worker, worker.*side.target, side.claim, side.workFlag);
 }
 
+/// Flies `item` from the worker onto `side` of `station`, as the `count`-th of its stack. It lands a tenth of the
+/// horizontal way back towards the worker and slides onto the stack.
+template <class Station>
+void Throw(Item& item, Station& station, const StockSide<Station>* side, int count)
+{
+    Object& base = *side->base(station);
+    Vec3 offset = kZero;
+    if (count > 0)
+    {
+        offset = kLandingShare * (item.Transform().Position() - base.Position());
+        offset.y = 0;
+    }
+    const Vec3 landing = base.Position() + offset + kUp * (static_cast<float>(count) * item.itemSizeY);
+    item.Owner().SetParent(nullptr, Keep::WorldPose);
+    Tweens::Kill(item.Owner());
+    const Ref<Item> flying = item;
+    const Ref<Station> onto = station;
+    item.Parabola(landing, Item::kFlightSeconds, Item::kArcHeight, [flying, onto, side] {
+        if (!flying)
+            return;
+        Station* at = onto.Get();
+        Object* root = at && at->IsLive() ? side->base(*at) : nullptr;
+        if (!root)
+        {
+            // The station was put away meanwhile: the item goes back to its pool rather than onto nothing.
+            Transfer::GiveBack(*flying);
+            return;
+        }
+        flying->Owner().SetParent(root, Keep::WorldPose);
+        Tweens::MoveLocal(flying->Owner(), Axis::X, 0, Transfer::kSlideSeconds);
+        Tweens::MoveLocal(flying->Owner(), Axis::Z, 0, Transfer::kSlideSeconds);
+        side->stack(*at).Add(*flying);
+        side->restack(*at);
+    });
+}
+
 /// Puts the load item by item onto the claimed station's stack that takes its kind, up to the stack's limit.
 template <class Station>
 Routine Stock(Worker* worker, Ref<Station> Worker::*target)
@@ -240,36 +276,7 @@ Routine Stock(Worker* worker, Ref<Station> Worker::*target)
         worker->ItemReposition(0);
         if (!top)
             continue;
-        Item& item = *top;
-        Object& base = *side->base(*station);
-        Vec3 offset = kZero;
-        if (count > 0)
-        {
-            offset = kLandingShare * (item.Transform().Position() - base.Position());
-            offset.y = 0;
-        }
-        const Vec3 landing = base.Position() + offset + kUp * (static_cast<float>(count) * item.itemSizeY);
-        item.Owner().SetParent(nullptr, Keep::WorldPose);
-        Tweens::Kill(item.Owner());
-        const Ref<Item> flying = item;
-        const Ref<Station> onto = *station;
-        item.Parabola(landing, Item::kFlightSeconds, Item::kArcHeight, [flying, onto, side] {
-            if (!flying)
-                return;
-            Station* at = onto.Get();
-            Object* root = at && at->IsLive() ? side->base(*at) : nullptr;
-            if (!root)
-            {
-                // The station was put away meanwhile: the item goes back to its pool rather than onto nothing.
-                Transfer::GiveBack(*flying);
-                return;
-            }
-            flying->Owner().SetParent(root, Keep::WorldPose);
-            Tweens::MoveLocal(flying->Owner(), Axis::X, 0, Transfer::kSlideSeconds);
-            Tweens::MoveLocal(flying->Owner(), Axis::Z, 0, Transfer::kSlideSeconds);
-            side->stack(*at).Add(*flying);
-            side->restack(*at);
-        });
+        Throw(*top, *station, side, count);
         ++count;
         if (station->*side->playerFlag)
         {
