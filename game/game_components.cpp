@@ -27,6 +27,7 @@
 #include "game/characters/player.h"
 #include "game/characters/player_move.h"
 #include "game/characters/variable_joystick.h"
+#include "game/characters/virtual_joystick.h"
 #include "game/characters/worker.h"
 #include "game/core/analytics_manager.h"
 #include "game/core/app_infomation.h"

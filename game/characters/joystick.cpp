@@ -184,8 +184,3 @@ Vec2 Joystick::ScreenPointToAnchoredPosition(Vec2 screenPosition) const
     const Vec2 size = baseRect->Size();
     return local - background->Anchoring().max * size + baseRect->Pivot() * size;
 }
-
-void VirtualJoystick::Fields(FieldList& fields)
-{
-    Joystick::Fields(fields);
-}

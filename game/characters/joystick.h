@@ -83,10 +83,3 @@ protected:
     Engine::Ref<Engine::Camera> cam;
     Engine::Vec2 input{0};
 };
-
-/// The joystick that polls the touches itself.
-class VirtualJoystick : public Joystick
-{
-public:
-    void Fields(Engine::FieldList& fields) override;
-};

@@ -296,9 +296,14 @@ void GameManager::SetPlayerMoveSpeedAnimation()
                                      MoveSpeedAnimation(_playerMoveSpeedLevel, _playerMoveSpeedBoostLevel));
 }
 
+float GameManager::WorkerMoveSpeedAnimation() const
+{
+    return MoveSpeedAnimation(_workerMoveSpeedLevel, _workerMoveSpeedBoostLevel);
+}
+
 void GameManager::SetWorkerMoveSpeedAnimation()
 {
-    const float speed = MoveSpeedAnimation(_workerMoveSpeedLevel, _workerMoveSpeedBoostLevel);
+    const float speed = WorkerMoveSpeedAnimation();
     for (const auto& worker : CurStageData().Workers())
         worker->ThisAnimator().SetFloat("MoveSpeed", speed);
 }

@@ -186,6 +186,8 @@ public:
     void SetStageObjects();
     void SetPlayerMoveSpeedAnimation();
     void SetWorkerMoveSpeedAnimation();
+    /// The staff's "MoveSpeed" at their speed level and boost.
+    float WorkerMoveSpeedAnimation() const;
     /// A developer's shortcut: 10,000 bills.
     void PlayMoneyCheat();
     /// Starts "CameraMove": shows `target` for a moment, then follows the player again.

@@ -9,11 +9,13 @@
 #include "game/areas/office_area.h"
 #include "game/areas/office_open_area.h"
 #include "game/areas/table_create_area.h"
+#include "game/characters/worker.h"
 #include "game/core/follow_camera.h"
 #include "game/core/game_manager.h"
 #include "game/core/progress_rules.h"
 #include "game/core/stage.h"
 #include "game/game_components.h"
+#include "game/stations/coffee_machine.h"
 #include "game/stations/counter.h"
 #include "game/stations/drive_car_counter.h"
 #include "game/stations/floor_lock.h"
@@ -32,6 +34,9 @@ using namespace Engine;
 
 namespace
 {
+
+/// Metres from a working point at which a walk may end: half a station's depth and the walkers' clearance.
+constexpr float kStaffReach = 1.0f;
 
 class StarDucksTest : public WorldTest
 {
@@ -251,6 +256,67 @@ TEST_F(StarDucksTest, ChairsTheExitAndTheBinCanBeReached)
         ASSERT_FALSE(path.empty());
         EXPECT_LE(glm::length(Vec2(path.back().x - spot.x, path.back().z - spot.z)), 0.1f)
             << "(" << spot.x << ", " << spot.z << ")";
+    }
+}
+
+TEST_F(StarDucksTest, TheStaffWaitOffDutyAndReachEveryPointTheyWorkAt)
+{
+    Stage& stage = StageZero();
+    EXPECT_EQ(stage.Workers().Count(), 5);
+    for (const Ref<Worker>& worker : stage.Workers())
+        EXPECT_FALSE(worker->Owner().IsActive()) << worker->Owner().Path() << " is hired only by the staff office";
+
+    stage.stageObject->SetActive(true);
+    // Every station built.
+    std::vector<Ref<Object>> stations;
+    Scene::ForEachObject(Include::Inactive, [&](Object& object) {
+        if (object.Get<Table>() || object.Get<CoffeeMachine>() || object.Get<Counter>() || object.Get<PackageTable>() ||
+            object.Get<DriveCarCounter>())
+            stations.emplace_back(object);
+    });
+    // A node hides its station as it wakes, so the stations are shown once their nodes are awake.
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        for (const Ref<Object>& station : stations)
+            for (Object* up = station.Get(); up && up != stage.stageObject.Get(); up = up->Parent().Get())
+                up->SetActive(true);
+        Step();
+    }
+    for (const Ref<DoorCreateArea>& door : stage.doorCreateAreas)
+        if (door->block)
+            door->block->SetActive(false);
+    for (const Progress& step : stage.stageProgresses)
+        if (step.floorLock)
+            step.floorLock->OpenFloor();
+    Step();
+
+    // Where the staff walk to: every working point lies on top of its station, so a walk ends at the floor's rim
+    // in front of it, which must be no farther than the station's own depth and on the side that faces the room.
+    std::vector<std::pair<std::string, Vec3>> points;
+    Scene::ForEachObject(Include::ActiveOnly, [&](Object& object) {
+        if (const auto machine = object.Get<CoffeeMachine>())
+            points.emplace_back(object.Path(), machine->CoffeeTransform().Position());
+        if (const auto table = object.Get<Table>())
+            points.emplace_back(object.Path(), table->ThisTransform().Position());
+        if (const auto counter = object.Get<Counter>())
+            points.emplace_back(object.Path(), counter->CoffeeParent().Position());
+        if (const auto packer = object.Get<PackageTable>())
+        {
+            points.emplace_back(object.Path() + " in", packer->ingredientsTransform->Position());
+            points.emplace_back(object.Path() + " out", packer->itemsTransform->Position());
+        }
+        if (const auto window = object.Get<DriveCarCounter>())
+            points.emplace_back(object.Path(), window->ItemParent().Position());
+        if (const auto bin = object.Get<TrashBox>())
+            points.emplace_back(object.Path(), bin->ItemParent().Position());
+    });
+    EXPECT_GE(points.size(), 5U);
+    for (const auto& [what, point] : points)
+    {
+        const std::vector<Vec3> path = Navigation::FindPath(stage.firstPosition, point);
+        ASSERT_FALSE(path.empty()) << what;
+        const float gap = glm::length(Vec2(path.back().x - point.x, path.back().z - point.z));
+        EXPECT_LE(gap, kStaffReach) << what;
     }
 }
 

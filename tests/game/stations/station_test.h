@@ -21,8 +21,10 @@ protected:
 
     void Configure(Engine::WorldSetup& setup) override { AddGameComponents(setup.componentTypes); }
 
-    /// `objects` go on the stage, a comma-separated list of scene objects.
-    void LoadStation(std::string_view objects, int capacity = 5)
+    /// `objects` go on the stage, a comma-separated list of scene objects. `stageFields` and `stageComponents`,
+    /// each beginning with a comma, add to the stage's own component and to the components of its root.
+    void LoadStation(std::string_view objects, int capacity = 5, std::string_view stageFields = "",
+                     std::string_view stageComponents = "")
     {
         assets.Write("design/test_player.json",
                      fmt::format(R"({{"_maxCount": [{}], "_moveSpeed": [3], "_priceUp": [1]}})", capacity));
@@ -50,10 +52,10 @@ protected:
                         {{"name": "Model", "components": {{"Animator": {{"controller": "stations/station"}}}}}}]}},
           {{"name": "Stage", "active": false, "components": {{"Stage": {{"stageObject": ".",
             "_playerData": "test_player", "firstPosition": [40, 0, 40], "floorMaterials": ["#F9DDB0", "#BCB7A8"],
-            "customerCoffeeOrder": {{"itemType": "Coffee", "itemPrice": 5, "minCount": 1, "maxCount": 3}}}}}},
+            "customerCoffeeOrder": {{"itemType": "Coffee", "itemPrice": 5, "minCount": 1, "maxCount": 3}}{}}}{}}},
            "children": [{}]}}
         ])",
-                              objects));
+                              stageFields, stageComponents, objects));
         Game().isLoading = false;
         Step();
     }
