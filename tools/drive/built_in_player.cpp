@@ -323,6 +323,14 @@ private:
         }
         if (!_standingSince)
             _standingSince = Time::Real();
+        if (errand.tapThere)
+            if (const std::optional<Vec2> point = errand.tapThere())
+            {
+                _steering.Lift();
+                _run.Press(*point);
+                _run.Release();
+                return;
+            }
         if (Time::Real() - *_standingSince > errand.patience)
         {
             // Something else first. A place that did nothing for a while is left alone for a bit, and the player

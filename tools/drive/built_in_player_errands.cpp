@@ -1,17 +1,23 @@
 #include "tools/drive/built_in_player_errands.h"
 
+#include "engine/canvas/canvas_rect.h"
 #include "engine/core/time.h"
+#include "engine/device/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/triggers/box_trigger.h"
 #include "game/areas/create_area.h"
 #include "game/areas/door_create_area.h"
 #include "game/areas/goods_table_create_area.h"
+#include "game/areas/hr_upgrade_area.h"
 #include "game/areas/hr_upgrade_area_open_area.h"
+#include "game/areas/player_upgrade_area.h"
 #include "game/areas/player_upgrade_area_open_area.h"
 #include "game/areas/table_create_area.h"
 #include "game/areas/upgrade_area.h"
 #include "game/characters/player.h"
+#include "game/core/character_data.h"
 #include "game/core/game_manager.h"
+#include "game/core/stage.h"
 #include "game/core/singletons.h"
 #include "game/interface/guide_manager.h"
 #include "game/stations/coffee_machine.h"
@@ -24,7 +30,10 @@
 #include "game/stations/trash_box.h"
 #include "tools/drive/built_in_player_scene.h"
 
+#include <fmt/core.h>
+
 #include <limits>
+#include <vector>
 
 namespace Drive
 {
@@ -45,14 +54,19 @@ constexpr double kCleanPatience = 4;
 constexpr double kThrowPatience = 3;
 constexpr double kIdlePatience = 0.5;
 constexpr double kPackPatience = 3;
+constexpr double kUpgradePatience = 2;
 constexpr double kCarSellPatience = 6;
 /// The guide asks to sell to a car: the first one may still be on its way down the lane.
 constexpr double kGuidedCarSellPatience = 30;
 /// A machine with fewer cups than this is not worth the walk unless it is full.
 constexpr int kWorthFetching = 3;
+/// Bills on a pile that make it worth a walk before other work.
+constexpr int kWorthCollecting = 15;
 /// Packages, on the window and waiting on the table together, below which cups go to the package table first.
 constexpr int kPackagesWanted = 4;
 constexpr int kCupsPerPackage = 4;
+/// Cups on the counter below which it is stocked before the package table.
+constexpr int kCounterReserve = 6;
 
 /// Whether one of the two lies below the other, or they are the same.
 bool IsRelated(const Object& a, const Object& b)
@@ -98,14 +112,20 @@ bool HasClerk(const Ref<Object>& clerk)
 /// window make fewer than it should have ready.
 bool WantsPackages()
 {
-    const PackageTable* table = ThePackageTable();
+    PackageTable* table = ThePackageTable();
     DriveCarCounter* window = TheWindow();
     if (!table || !window)
         return false;
-    auto& packageTable = const_cast<PackageTable&>(*table);
-    const int ready = window->GetItems().Count() + packageTable.StorageItems().Count();
-    const int packing = packageTable.StorageIngredients().Count() / kCupsPerPackage;
+    const int ready = window->GetItems().Count() + table->StorageItems().Count();
+    const int packing = table->StorageIngredients().Count() / kCupsPerPackage;
     return ready + packing < kPackagesWanted;
+}
+
+/// Whether the counter has cups enough for a while: a cup sells for more there than in a package.
+bool IsCounterStocked()
+{
+    Counter* counter = TheCounter();
+    return !counter || counter->GetCoffeeList().Count() >= kCounterReserve;
 }
 
 /// Whether the player's step takes place at the drive-through: its marker stands at the window or the lane.
@@ -114,6 +134,82 @@ bool IsAtWindow(const Guide& step)
     const Object* marker = step.transform.Get();
     DriveCarCounter* window = TheWindow();
     return marker && window && IsRelated(*marker, window->Owner());
+}
+
+/// One card of an office's panel: the level it sells now and what that costs, in bills.
+struct OfficeCard
+{
+    bool isStaffOffice = false;
+    std::string_view card;
+    int level = 0;
+    const Engine::List<int>* prices = nullptr;
+    /// Whether the card sells anything at all now.
+    bool isOpen = true;
+};
+
+std::vector<OfficeCard> OfficeCards()
+{
+    GameManager& game = Game();
+    const Stage& stage = game.CurStageData();
+    std::vector<OfficeCard> cards;
+    if (const WorkerUpgradeData* staff = stage.workerUpgradeData.Get())
+    {
+        const bool hasStaff = game.WorkerCount() > 0;
+        cards.push_back({true, "Employ", game.WorkerCount(), &staff->WorkerEmployPrice(),
+                         game.WorkerCount() < stage.Workers().Count()});
+        cards.push_back({true, "Capacity", game.WorkerMaxCountLevel(), &staff->WorkerCapacityUpgradePrice(), hasStaff});
+        cards.push_back({true, "Speed", game.WorkerMoveSpeedLevel(), &staff->WorkerSpeedUpgradePrice(), hasStaff});
+    }
+    if (const PlayerUpgradeData* player = stage.playerUpgradeData.Get())
+    {
+        cards.push_back({false, "Capacity", game.PlayerMaxCountLevel(), &player->PlayerCapacityUpgradePrice()});
+        cards.push_back({false, "Speed", game.PlayerMoveSpeedLevel(), &player->PlayerSpeedUpgradePrice()});
+        cards.push_back({false, "Price", game.PlayerPriceUpLevel(), &player->PlayerPriceUpgradePrice()});
+    }
+    return cards;
+}
+
+/// The money price of the card's next level, if it has one.
+std::optional<int> PriceOf(const OfficeCard& card)
+{
+    if (!card.isOpen || !card.prices || card.level < 0 || card.level >= card.prices->Count())
+        return std::nullopt;
+    return (*card.prices)[card.level] * Game().CurStageData().MoneyUnit();
+}
+
+/// The office pad of the given kind, once its office is open.
+Object* OfficePad(bool isStaffOffice)
+{
+    GameManager& game = Game();
+    if (isStaffOffice)
+    {
+        for (const Ref<HRUpgradeAreaOpenArea>& spot : game.HRUpgradeAreaOpenAreas())
+            if (spot && spot->hrUpgradeArea && spot->hrUpgradeArea->Owner().IsActiveInScene())
+                return &spot->hrUpgradeArea->Owner();
+        return nullptr;
+    }
+    for (const Ref<PlayerUpgradeAreaOpenArea>& spot : game.PlayerUpgradeAreaOpenArea())
+        if (spot && spot->playerUpgradeArea && spot->playerUpgradeArea->Owner().IsActiveInScene())
+            return &spot->playerUpgradeArea->Owner();
+    return nullptr;
+}
+
+/// The centre of the card's buy button on the screen, while the panel shows it uncovered.
+std::optional<Vec2> BuyButton(const OfficeCard& card)
+{
+    const std::string cardPath =
+        fmt::format("Interface/Upgrades/{}/{}", card.isStaffOffice ? "HRPanel" : "PlayerPanel", card.card);
+    const Ref<Object> buy = Scene::Find(cardPath + "/Buy");
+    if (!buy || !buy->IsActiveInScene())
+        return std::nullopt;
+    for (const std::string_view cover : {"/BuyDisabled", "/BuyMax"})
+        if (const Ref<Object> covering = Scene::Find(cardPath + std::string(cover)); covering && covering->IsActiveInScene())
+            return std::nullopt;
+    const Ref<CanvasRect> rect = buy->Get<CanvasRect>();
+    if (!rect || rect->ScreenRect().IsEmpty())
+        return std::nullopt;
+    const Vec2 centre = rect->ScreenRect().Centre();
+    return Vec2(centre.x, static_cast<float>(Screen::Size().y) - centre.y);
 }
 
 } // namespace
@@ -133,6 +229,7 @@ std::string_view NameOf(Errand::Kind kind)
     case Errand::Kind::TakePackages: return "take packages";
     case Errand::Kind::StockWindow: return "stock window";
     case Errand::Kind::SellToCar: return "sell to car";
+    case Errand::Kind::Upgrade: return "upgrade";
     case Errand::Kind::Idle: return "idle";
     }
     return "?";
@@ -187,24 +284,30 @@ Errand Errands::Choose()
         return *guided;
     if (std::optional<Errand> errand = ThrowCups())
         return *errand;
+    // What the player carries goes where it is wanted first.
     if (std::optional<Errand> errand = StockWindow())
         return *errand;
-    if (WantsPackages())
+    if (WantsPackages() && IsCounterStocked())
         if (std::optional<Errand> errand = Pack())
             return *errand;
     if (std::optional<Errand> errand = StockCounter())
         return *errand;
     if (std::optional<Errand> errand = Pack())
         return *errand;
+    // Then whatever the wallet can buy.
+    if (std::optional<Errand> errand = Buy(nullptr))
+        return *errand;
+    if (std::optional<Errand> errand = Upgrade())
+        return *errand;
     if (std::optional<Errand> errand = Sell(false))
         return *errand;
     if (std::optional<Errand> errand = SellToCar(false))
         return *errand;
+    if (std::optional<Errand> errand = Collect(kWorthCollecting))
+        return *errand;
     if (std::optional<Errand> errand = TakePackages())
         return *errand;
-    if (std::optional<Errand> errand = Buy(nullptr))
-        return *errand;
-    if (std::optional<Errand> errand = Collect())
+    if (std::optional<Errand> errand = Collect(1))
         return *errand;
     if (std::optional<Errand> errand = Clean())
         return *errand;
@@ -220,14 +323,14 @@ std::optional<Errand> Errands::ForGuide()
         return std::nullopt;
     const std::string_view caption = step->textID;
     if (caption == "PickUp_Money")
-        return Collect();
+        return Collect(1);
     if (Starts(caption, "Create_") || Starts(caption, "Hire_") || Starts(caption, "Open_"))
     {
         const Object* target = step->checkArea ? &step->checkArea->Owner() : step->transform.Get();
         if (std::optional<Errand> errand = Buy(target))
             return errand;
         // Short of money: pick some up first.
-        return Collect();
+        return Collect(1);
     }
     if (caption == "PickUp_Coffee")
         return Fetch(false);
@@ -319,14 +422,14 @@ std::optional<Errand> Errands::Buy(const Object* only)
     return At(Errand::Kind::Buy, *best, kBuyPatience, [pad] { return !pad || !IsShown(*pad); });
 }
 
-std::optional<Errand> Errands::Collect()
+std::optional<Errand> Errands::Collect(int least)
 {
     MoneyArea* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     const Vec3 from = PlayerPosition();
     Scene::ForEachObject(Include::ActiveOnly, [&](Object& object) {
         const Ref<MoneyArea> pile = object.Get<MoneyArea>();
-        if (!pile || pile->Money().IsEmpty() || IsResting(object))
+        if (!pile || pile->Money().Count() < std::max(least, 1) || IsResting(object))
             return;
         if (const float distance = FlatDistance(from, SpotOf(object)); distance < bestDistance)
         {
@@ -426,11 +529,9 @@ std::optional<Errand> Errands::StockWindow()
     });
     if (!window)
         return std::nullopt;
-    // Its own spot stocks it too, and sells at once where there is no clerk.
-    Object* storage = NearestWith<DriveCarCounterStorage>(window->Owner().Position());
-    Object& place = storage && HasClerk(window->workerObject) ? *storage : window->Owner();
+    // Its own spot stocks it, and sells at once where there is no clerk.
     const Ref<DriveCarCounter> held = window;
-    return At(Errand::Kind::StockWindow, place, kStockPatience, [held] {
+    return At(Errand::Kind::StockWindow, window->Owner(), kStockPatience, [held] {
         return !held || CarriedOf(held->itemType) == 0 || held->GetItems().Count() >= held->MaxItemValue();
     });
 }
@@ -452,6 +553,40 @@ std::optional<Errand> Errands::SellToCar(bool waitsForCars)
                   [step, held] { return !held || GuideIndex() != step || held->GetItems().IsEmpty(); });
     return At(Errand::Kind::SellToCar, window->Owner(), kCarSellPatience,
               [held] { return !held || held->carList.IsEmpty() || held->GetItems().IsEmpty(); });
+}
+
+std::optional<Errand> Errands::Upgrade()
+{
+    std::optional<OfficeCard> best;
+    int bestPrice = 0;
+    for (const OfficeCard& card : OfficeCards())
+    {
+        const std::optional<int> price = PriceOf(card);
+        if (!price || *price > Game().MoneyCount() || !OfficePad(card.isStaffOffice))
+            continue;
+        // Staff first: they work on while the player does something else.
+        const int weighed = card.isStaffOffice ? *price / 2 : *price;
+        if (!best || weighed < bestPrice)
+        {
+            best = card;
+            bestPrice = weighed;
+        }
+    }
+    if (!best)
+        return std::nullopt;
+    Object* pad = OfficePad(best->isStaffOffice);
+    if (!pad || IsResting(*pad))
+        return std::nullopt;
+    const OfficeCard card = *best;
+    std::optional<Errand> errand = At(Errand::Kind::Upgrade, *pad, kUpgradePatience, [card] {
+        for (const OfficeCard& now : OfficeCards())
+            if (now.isStaffOffice == card.isStaffOffice && now.card == card.card)
+                return now.level != card.level || !PriceOf(now) || *PriceOf(now) > Game().MoneyCount();
+        return true;
+    });
+    if (errand)
+        errand->tapThere = [card] { return BuyButton(card); };
+    return errand;
 }
 
 int Errands::CupsWanted(ItemType kind)

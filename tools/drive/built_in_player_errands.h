@@ -34,6 +34,7 @@ struct Errand
         TakePackages,
         StockWindow,
         SellToCar,
+        Upgrade,
         Idle,
     };
 
@@ -44,6 +45,8 @@ struct Errand
     /// Seconds to stand at the place before giving up on it for a while.
     double patience = 1;
     std::function<bool()> isOver;
+    /// Once there, the screen point to tap now, if any: a button of the panel that the place opens.
+    std::function<std::optional<Engine::Vec2>()> tapThere;
 };
 
 std::string_view NameOf(Errand::Kind kind);
@@ -73,7 +76,8 @@ private:
     std::optional<Errand> StockCounter();
     std::optional<Errand> Sell(bool waitsForCustomers);
     std::optional<Errand> Buy(const Engine::Object* only);
-    std::optional<Errand> Collect();
+    /// The nearest pile with at least `least` bills on it.
+    std::optional<Errand> Collect(int least);
     std::optional<Errand> Clean();
     std::optional<Errand> Fetch(bool keepsStocked);
     /// Coffee onto the package table, packages off it, packages onto the window, and a sale to the car waiting there.
@@ -81,6 +85,8 @@ private:
     std::optional<Errand> TakePackages();
     std::optional<Errand> StockWindow();
     std::optional<Errand> SellToCar(bool waitsForCars);
+    /// A level or a hire in an office, the cheapest that the wallet covers.
+    std::optional<Errand> Upgrade();
     /// Cups of `kind` that the counter and the package table have room for.
     static int CupsWanted(ItemType kind);
     Errand Idle();

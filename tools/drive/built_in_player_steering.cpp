@@ -1,6 +1,8 @@
 #include "tools/drive/built_in_player_steering.h"
 
+#include "engine/canvas/canvas_graphic.h"
 #include "engine/canvas/canvas_rect.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/core/time.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/camera.h"
@@ -56,6 +58,21 @@ Vec2 FromTopLeft(Vec2 screenPoint)
     return {screenPoint.x, static_cast<float>(Screen::Size().y) - screenPoint.y};
 }
 
+/// Pixels between the points tried for a bare spot of the stick's area.
+constexpr float kPanelSearchStep = 20;
+
+/// Whether a finger put down at `screenPoint` (from the bottom left) reaches the stick, rather than something over it.
+bool IsStickAt(const Joystick& stick, Vec2 screenPoint)
+{
+    const Ref<CanvasGraphic> hit = CanvasSystem::Raycast(screenPoint);
+    if (!hit)
+        return true;
+    for (const Object* up = &hit->Owner(); up; up = up->Parent().Get())
+        if (up == &stick.Owner())
+            return true;
+    return false;
+}
+
 } // namespace
 
 Vec2 Steering::StickCentre() const
@@ -64,7 +81,13 @@ Vec2 Steering::StickCentre() const
     const Ref<CanvasRect> area = stick ? stick->Owner().Get<CanvasRect>() : nullptr;
     if (!area || area->ScreenRect().IsEmpty())
         return FromTopLeft(Vec2(Screen::Size()) * 0.5f);
-    return FromTopLeft(area->ScreenRect().Centre());
+    // A panel over the middle of the stick's area takes the finger: put it down higher up, where the stick is bare.
+    const Rect rect = area->ScreenRect();
+    const Vec2 centre = rect.Centre();
+    for (float y = centre.y; y < rect.max.y; y += kPanelSearchStep)
+        if (IsStickAt(*stick, {centre.x, y}))
+            return FromTopLeft({centre.x, y});
+    return FromTopLeft(centre);
 }
 
 float Steering::StickReach() const
@@ -81,7 +104,8 @@ Vec2 Steering::FingerFor(Vec3 direction) const
     const float heading = view ? view->Transform().Euler().y : 0.0f;
     // The game turns the stick by the camera's heading; this turns the wanted direction back.
     const Vec3 stick = glm::inverse(FromEuler({0, heading, 0})) * Vec3(direction.x, 0, direction.z);
-    const Vec2 centre = StickCentre();
+    // While the thumb is down it pushes from where it went down, even if a panel opens over that spot meanwhile.
+    const Vec2 centre = _isDown ? _pressPoint : StickCentre();
     const float reach = StickReach();
     // Up on the stick is up on the screen, which is fewer pixels from the top.
     return {centre.x + stick.x * reach, centre.y - stick.z * reach};
@@ -147,6 +171,7 @@ bool Steering::StepTowards(Vec3 goal)
     {
         // The ring comes up under the thumb, and the next frames push it.
         _finger = StickCentre();
+        _pressPoint = _finger;
         _run.Press(_finger);
         _isDown = true;
     }

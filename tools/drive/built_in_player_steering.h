@@ -43,6 +43,8 @@ private:
     double _wayTime = -1;
     bool _isDown = false;
     Engine::Vec2 _finger{0};
+    /// Where the thumb went down, pixels from the top left.
+    Engine::Vec2 _pressPoint{0};
 
     Engine::Vec3 _lastPosition{0};
     double _lastMoveTime = 0;
