@@ -17,8 +17,8 @@
 #include "game/characters/player.h"
 #include "game/core/character_data.h"
 #include "game/core/game_manager.h"
-#include "game/core/stage.h"
 #include "game/core/singletons.h"
+#include "game/core/stage.h"
 #include "game/interface/guide_manager.h"
 #include "game/stations/coffee_machine.h"
 #include "game/stations/counter.h"
@@ -136,47 +136,6 @@ bool IsAtWindow(const Guide& step)
     return marker && window && IsRelated(*marker, window->Owner());
 }
 
-/// One card of an office's panel: the level it sells now and what that costs, in bills.
-struct OfficeCard
-{
-    bool isStaffOffice = false;
-    std::string_view card;
-    int level = 0;
-    const Engine::List<int>* prices = nullptr;
-    /// Whether the card sells anything at all now.
-    bool isOpen = true;
-};
-
-std::vector<OfficeCard> OfficeCards()
-{
-    GameManager& game = Game();
-    const Stage& stage = game.CurStageData();
-    std::vector<OfficeCard> cards;
-    if (const WorkerUpgradeData* staff = stage.workerUpgradeData.Get())
-    {
-        const bool hasStaff = game.WorkerCount() > 0;
-        cards.push_back({true, "Employ", game.WorkerCount(), &staff->WorkerEmployPrice(),
-                         game.WorkerCount() < stage.Workers().Count()});
-        cards.push_back({true, "Capacity", game.WorkerMaxCountLevel(), &staff->WorkerCapacityUpgradePrice(), hasStaff});
-        cards.push_back({true, "Speed", game.WorkerMoveSpeedLevel(), &staff->WorkerSpeedUpgradePrice(), hasStaff});
-    }
-    if (const PlayerUpgradeData* player = stage.playerUpgradeData.Get())
-    {
-        cards.push_back({false, "Capacity", game.PlayerMaxCountLevel(), &player->PlayerCapacityUpgradePrice()});
-        cards.push_back({false, "Speed", game.PlayerMoveSpeedLevel(), &player->PlayerSpeedUpgradePrice()});
-        cards.push_back({false, "Price", game.PlayerPriceUpLevel(), &player->PlayerPriceUpgradePrice()});
-    }
-    return cards;
-}
-
-/// The money price of the card's next level, if it has one.
-std::optional<int> PriceOf(const OfficeCard& card)
-{
-    if (!card.isOpen || !card.prices || card.level < 0 || card.level >= card.prices->Count())
-        return std::nullopt;
-    return (*card.prices)[card.level] * Game().CurStageData().MoneyUnit();
-}
-
 /// The office pad of the given kind, once its office is open.
 Object* OfficePad(bool isStaffOffice)
 {
@@ -203,7 +162,8 @@ std::optional<Vec2> BuyButton(const OfficeCard& card)
     if (!buy || !buy->IsActiveInScene())
         return std::nullopt;
     for (const std::string_view cover : {"/BuyDisabled", "/BuyMax"})
-        if (const Ref<Object> covering = Scene::Find(cardPath + std::string(cover)); covering && covering->IsActiveInScene())
+        if (const Ref<Object> covering = Scene::Find(cardPath + std::string(cover));
+            covering && covering->IsActiveInScene())
             return std::nullopt;
     const Ref<CanvasRect> rect = buy->Get<CanvasRect>();
     if (!rect || rect->ScreenRect().IsEmpty())

@@ -6,6 +6,7 @@
 #include "game/core/stage.h"
 #include "game/stations/money_area.h"
 #include "tools/drive/built_in_player_errands.h"
+#include "tools/drive/built_in_player_scene.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,8 +37,28 @@ void Ledger::Start()
     ForEachPad([&](Object& pad, const CostMap* remaining) {
         _pads.push_back({&pad, remaining ? remaining->Get(ItemType::Money) : 0});
     });
+    _levels.clear();
+    for (const OfficeCard& card : OfficeCards())
+        _levels.push_back(card.level);
     _sales = 0;
     _paid = 0;
+}
+
+int64_t Ledger::SpentInOfficesSinceLastLook()
+{
+    int64_t bills = 0;
+    const std::vector<OfficeCard> cards = OfficeCards();
+    _levels.resize(cards.size(), 0);
+    for (size_t i = 0; i < cards.size(); ++i)
+    {
+        const OfficeCard& card = cards[i];
+        // The built-in player buys levels only with money.
+        for (int level = _levels[i]; level < card.level && card.prices; ++level)
+            if (level >= 0 && level < card.prices->Count())
+                bills += (*card.prices)[level];
+        _levels[i] = card.level;
+    }
+    return bills * Singletons::gameManager->CurStageData().MoneyUnit();
 }
 
 int64_t Ledger::PaidSinceLastLook()
@@ -59,7 +80,7 @@ int64_t Ledger::PaidSinceLastLook()
 
 void Ledger::Look()
 {
-    _paid += PaidSinceLastLook();
+    _paid += PaidSinceLastLook() + SpentInOfficesSinceLastLook();
     for (Pile& each : _piles)
     {
         if (!each.pile)

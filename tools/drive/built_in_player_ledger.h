@@ -43,6 +43,8 @@ private:
 
     /// What the pads have taken since the last look, by their remaining prices.
     int64_t PaidSinceLastLook();
+    /// What the levels and hires bought in the offices since the last look cost.
+    int64_t SpentInOfficesSinceLastLook();
 
     struct Pile
     {
@@ -59,6 +61,8 @@ private:
 
     std::vector<Pile> _piles;
     std::vector<PadPrice> _pads;
+    /// The level of each office card at the last look.
+    std::vector<int> _levels;
     int64_t _start = 0;
     int64_t _sales = 0;
     int64_t _paid = 0;

@@ -2,9 +2,11 @@
 
 #include "engine/triggers/box_trigger.h"
 #include "game/characters/player.h"
+#include "game/core/character_data.h"
 #include "game/core/game_manager.h"
 #include "game/core/guide_data.h"
 #include "game/core/singletons.h"
+#include "game/core/stage.h"
 #include "game/interface/guide_manager.h"
 #include "game/stations/item.h"
 
@@ -96,6 +98,35 @@ int GuideIndex()
 {
     const GuideManager* guide = Singletons::guideManager.Get();
     return guide ? guide->GuideIndex() : -1;
+}
+
+std::vector<OfficeCard> OfficeCards()
+{
+    GameManager& game = Game();
+    const Stage& stage = game.CurStageData();
+    std::vector<OfficeCard> cards;
+    if (const WorkerUpgradeData* staff = stage.workerUpgradeData.Get())
+    {
+        const bool hasStaff = game.WorkerCount() > 0;
+        cards.push_back({true, "Employ", game.WorkerCount(), &staff->WorkerEmployPrice(),
+                         game.WorkerCount() < stage.Workers().Count()});
+        cards.push_back({true, "Capacity", game.WorkerMaxCountLevel(), &staff->WorkerCapacityUpgradePrice(), hasStaff});
+        cards.push_back({true, "Speed", game.WorkerMoveSpeedLevel(), &staff->WorkerSpeedUpgradePrice(), hasStaff});
+    }
+    if (const PlayerUpgradeData* player = stage.playerUpgradeData.Get())
+    {
+        cards.push_back({false, "Capacity", game.PlayerMaxCountLevel(), &player->PlayerCapacityUpgradePrice()});
+        cards.push_back({false, "Speed", game.PlayerMoveSpeedLevel(), &player->PlayerSpeedUpgradePrice()});
+        cards.push_back({false, "Price", game.PlayerPriceUpLevel(), &player->PlayerPriceUpgradePrice()});
+    }
+    return cards;
+}
+
+std::optional<int> PriceOf(const OfficeCard& card)
+{
+    if (!card.isOpen || !card.prices || card.level < 0 || card.level >= card.prices->Count())
+        return std::nullopt;
+    return (*card.prices)[card.level] * Game().CurStageData().MoneyUnit();
 }
 
 ItemType CarriedKind()

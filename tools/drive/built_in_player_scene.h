@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/list.h"
 #include "engine/math/vector.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -9,7 +10,10 @@
 #include "tools/drive/walker.h"
 
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
 class GameManager;
 class Player;
@@ -37,6 +41,22 @@ bool CanPay(const CostMap& cost);
 const Guide* CurrentStep();
 /// -1 without a guide.
 int GuideIndex();
+
+/// One card of an office's panel: the level it sells now and the prices of its levels, in bills.
+struct OfficeCard
+{
+    bool isStaffOffice = false;
+    std::string_view card;
+    int level = 0;
+    const Engine::List<int>* prices = nullptr;
+    /// Whether the card sells anything at all now.
+    bool isOpen = true;
+};
+
+/// The six cards of the two offices of the current stage, staff first.
+std::vector<OfficeCard> OfficeCards();
+/// The money price of the card's next level, if it has one.
+std::optional<int> PriceOf(const OfficeCard& card);
 
 /// The nearest of `candidates` (pointers or references to components) that passes `test`.
 template <class Range, class Test>

@@ -20,6 +20,7 @@
 #include "platform/system/machine.h"
 #include "tools/drive/prefs_json.h"
 #include "tools/drive/run.h"
+#include "tools/drive/staff_watch.h"
 
 #include <nlohmann/json.hpp>
 
@@ -122,6 +123,8 @@ Json ReportState()
                {"workers", game ? game->WorkerCount() : 0},
                {"errors", Log::ErrorCount()}};
     state["sales"] = Sales();
+    state["staff"] = StaffWatch::Instance().Report();
+    state["longestWalk"] = std::round(StaffWatch::Instance().LongestWalk() * 1000) / 1000;
     state["hash"] = HashOfGame(game);
     return state;
 }

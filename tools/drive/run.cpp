@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "tools/drive/prefs_json.h"
 #include "tools/drive/reports.h"
+#include "tools/drive/staff_watch.h"
 #include "tools/measure/allocation_count.h"
 
 #include <chrono>
@@ -71,6 +72,7 @@ void Run::Frame()
         _figures.draw.Add(MicrosOf([&] { _world.Draw(_renderer); }));
     step([&] { _world.EndFrame(); });
     _figures.step.Add(stepMicros);
+    StaffWatch::Instance().Look();
 }
 
 void Run::Wait(double seconds)
