@@ -17,7 +17,10 @@
 #include "game/interface/guide_manager.h"
 #include "game/stations/item.h"
 #include "game/stations/money_area.h"
+#include "game/stations/node.h"
 #include "platform/system/machine.h"
+#include "tools/drive/built_in_player_errands.h"
+#include "tools/drive/built_in_player_scene.h"
 #include "tools/drive/prefs_json.h"
 #include "tools/drive/run.h"
 #include "tools/drive/staff_watch.h"
@@ -100,6 +103,39 @@ Json Sales()
     return sales;
 }
 
+/// The grade of each station node of the current stage, in the stage's order; -1 for one not built.
+Json Grades()
+{
+    Json grades = Json::array();
+    if (GameManager* game = Singletons::gameManager.Get())
+        for (const Ref<Node>& node : game->Nodes())
+            grades.push_back(node ? node->grade : -1);
+    return grades;
+}
+
+/// The level of each card of the two offices, staff first: hires, capacity, speed; then the player's capacity,
+/// speed and price.
+Json Levels()
+{
+    Json levels = Json::array();
+    if (Singletons::gameManager)
+        for (const OfficeCard& card : OfficeCards())
+            levels.push_back(card.level);
+    return levels;
+}
+
+/// What each pad that shows still asks, in bills, by path; an ad pad asks nothing.
+Json Pads()
+{
+    Json pads = Json::object();
+    if (Singletons::gameManager)
+        ForEachPad([&](Object& pad, const CostMap* remaining) {
+            if (pad.IsActiveInScene())
+                pads[pad.Path()] = remaining ? remaining->Get(ItemType::Money) : 0;
+        });
+    return pads;
+}
+
 } // namespace
 
 bool IsLoading()
@@ -123,6 +159,9 @@ Json ReportState()
                {"workers", game ? game->WorkerCount() : 0},
                {"errors", Log::ErrorCount()}};
     state["sales"] = Sales();
+    state["grades"] = Grades();
+    state["levels"] = Levels();
+    state["pads"] = Pads();
     state["staff"] = StaffWatch::Instance().Report();
     state["longestWalk"] = std::round(StaffWatch::Instance().LongestWalk() * 1000) / 1000;
     state["hash"] = HashOfGame(game);
