@@ -1,8 +1,6 @@
 #include "tools/drive/built_in_player_steering.h"
 
-#include "engine/canvas/canvas_graphic.h"
 #include "engine/canvas/canvas_rect.h"
-#include "engine/canvas/canvas_system.h"
 #include "engine/core/time.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/camera.h"
@@ -12,6 +10,7 @@
 #include "game/characters/player.h"
 #include "game/core/game_manager.h"
 #include "game/core/singletons.h"
+#include "tools/drive/bare_stick.h"
 #include "tools/drive/run.h"
 
 #include <algorithm>
@@ -58,21 +57,6 @@ Vec2 FromTopLeft(Vec2 screenPoint)
     return {screenPoint.x, static_cast<float>(Screen::Size().y) - screenPoint.y};
 }
 
-/// Pixels between the points tried for a bare spot of the stick's area.
-constexpr float kPanelSearchStep = 20;
-
-/// Whether a finger put down at `screenPoint` (from the bottom left) reaches the stick, rather than something over it.
-bool IsStickAt(const Joystick& stick, Vec2 screenPoint)
-{
-    const Ref<CanvasGraphic> hit = CanvasSystem::Raycast(screenPoint);
-    if (!hit)
-        return true;
-    for (const Object* up = &hit->Owner(); up; up = up->Parent().Get())
-        if (up == &stick.Owner())
-            return true;
-    return false;
-}
-
 } // namespace
 
 Vec2 Steering::StickCentre() const
@@ -81,13 +65,8 @@ Vec2 Steering::StickCentre() const
     const Ref<CanvasRect> area = stick ? stick->Owner().Get<CanvasRect>() : nullptr;
     if (!area || area->ScreenRect().IsEmpty())
         return FromTopLeft(Vec2(Screen::Size()) * 0.5f);
-    // A panel over the middle of the stick's area takes the finger: put it down higher up, where the stick is bare.
-    const Rect rect = area->ScreenRect();
-    const Vec2 centre = rect.Centre();
-    for (float y = centre.y; y < rect.max.y; y += kPanelSearchStep)
-        if (IsStickAt(*stick, {centre.x, y}))
-            return FromTopLeft({centre.x, y});
-    return FromTopLeft(centre);
+    // A panel over the middle of the stick's area takes the finger: it goes down higher up, where the stick is bare.
+    return BareStickPoint(FromTopLeft(area->ScreenRect().Centre()));
 }
 
 float Steering::StickReach() const

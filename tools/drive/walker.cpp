@@ -1,5 +1,7 @@
 #include "tools/drive/walker.h"
 
+#include "tools/drive/bare_stick.h"
+
 #include "engine/core/time.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/camera.h"
@@ -131,7 +133,7 @@ void Walker::LetGo()
 void Walker::WalkTo(float x, float z)
 {
     const Vec3 goal{x, 0, z};
-    const Vec2 origin = Vec2(Screen::Size()) * kFingerShare;
+    const Vec2 origin = BareStickPoint(Vec2(Screen::Size()) * kFingerShare);
     std::vector<Vec3> path = Navigation::FindPath(PlayerPosition(), goal);
     // Whether the goal could be reached when the walk began: something built on it since ends the walk beside it.
     const bool wasReachable = !path.empty() && FlatDistance(path.back(), goal) <= kArrivalMetres;
