@@ -124,14 +124,14 @@ Json Levels()
     return levels;
 }
 
-/// What each pad that shows still asks, in bills, by path; an ad pad asks nothing.
+/// What each pad that shows still asks, in bills, by path; "ad" for one that offers its grade for an ad.
 Json Pads()
 {
     Json pads = Json::object();
     if (Singletons::gameManager)
         ForEachPad([&](Object& pad, const CostMap* remaining) {
             if (pad.IsActiveInScene())
-                pads[pad.Path()] = remaining ? remaining->Get(ItemType::Money) : 0;
+                pads[pad.Path()] = remaining ? Json(remaining->Get(ItemType::Money)) : Json("ad");
         });
     return pads;
 }
