@@ -1,7 +1,5 @@
 #include "tools/drive/walker.h"
 
-#include "tools/drive/bare_stick.h"
-
 #include "engine/core/time.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/camera.h"
@@ -11,6 +9,7 @@
 #include "game/core/follow_camera.h"
 #include "game/core/game_manager.h"
 #include "game/core/singletons.h"
+#include "tools/drive/bare_stick.h"
 #include "tools/drive/run.h"
 
 #include <fmt/core.h>
