@@ -198,6 +198,8 @@ private:
     void Purchase(UpgradeSlot slot);
     void OfferUpgradeAd(UpgradeSlot slot);
     void ApplyUpgrade(UpgradeSlot slot);
+    /// The slot's covers and price once a level has been applied, and the money covers of its panel.
+    void ShowLevelApplied(UpgradeSlot slot);
     void RefreshSlot(UpgradeSlot slot);
     void RefreshDisabled(UpgradeSlot slot);
     void ShowMaximum(UpgradeSlotView& view);

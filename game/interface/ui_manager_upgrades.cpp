@@ -381,55 +381,56 @@ void UIManager::ApplyUpgrade(UpgradeSlot slot)
 {
     if (IsAtMaximum(slot))
         return;
-    UpgradeSlotView& view = ViewOf(slot);
-    const int level = LevelOf(slot);
+    Worker* hired = nullptr;
     if (slot == UpgradeSlot::WorkerEmploy)
     {
-        Worker* worker = NextWorker();
-        if (!worker)
+        hired = NextWorker();
+        if (!hired)
             return;
-        worker->ThisAgent().SetEnabled(true);
-        worker->Owner().SetActive(true);
-        if (view.points.HasIndex(level) && view.points[level])
-            view.points[level]->SetColor(pointColor[1]);
-        RaiseLevel(slot);
-        Singletons::objectPoolManager->PopFromPool(ParticleType::BuildEffect, worker->Transform().Position() + kUp);
+        hired->ThisAgent().SetEnabled(true);
+        hired->Owner().SetActive(true);
     }
-    else
-    {
-        if (view.points.HasIndex(level) && view.points[level])
-            view.points[level]->SetColor(pointColor[1]);
-        RaiseLevel(slot);
-    }
+    UpgradeSlotView& view = ViewOf(slot);
+    const int level = LevelOf(slot);
+    if (view.points.HasIndex(level) && view.points[level])
+        view.points[level]->SetColor(pointColor[1]);
+    RaiseLevel(slot);
+    if (hired)
+        Singletons::objectPoolManager->PopFromPool(ParticleType::BuildEffect, hired->Transform().Position() + kUp);
     HapticTap::Light();
     PlayEffect(view);
     if (slot == UpgradeSlot::WorkerSpeed)
         for (const Ref<Worker>& worker : CurStage().Workers())
             if (worker)
                 worker->ThisAgent().SetSpeed(CurStage().WorkerMoveSpeed());
-
-    if (IsAtMaximum(slot))
-        ShowMaximum(view);
-    else
-    {
-        SetShown(view.maxButton, false);
-        SetShown(view.adMaxButton, false);
-        WritePrice(view, Prices(slot)[LevelOf(slot)]);
-        if (IsStaffSlot(slot))
-        {
-            for (const UpgradeSlot each : kStaffSlots)
-            {
-                // The first hire opens the other two slots' ad buttons: there is somebody to train now.
-                if (slot == UpgradeSlot::WorkerEmploy && each != UpgradeSlot::WorkerEmploy && !IsAtMaximum(each))
-                    SetShown(ViewOf(each).adDisableButton, false);
-                RefreshDisabled(each);
-            }
-        }
-        else
-            for (const UpgradeSlot each : kPlayerSlots)
-                RefreshDisabled(each);
-    }
+    ShowLevelApplied(slot);
     Game().SaveInstanceData();
+}
+
+void UIManager::ShowLevelApplied(UpgradeSlot slot)
+{
+    UpgradeSlotView& view = ViewOf(slot);
+    if (IsAtMaximum(slot))
+    {
+        ShowMaximum(view);
+        return;
+    }
+    SetShown(view.maxButton, false);
+    SetShown(view.adMaxButton, false);
+    WritePrice(view, Prices(slot)[LevelOf(slot)]);
+    if (!IsStaffSlot(slot))
+    {
+        for (const UpgradeSlot each : kPlayerSlots)
+            RefreshDisabled(each);
+        return;
+    }
+    for (const UpgradeSlot each : kStaffSlots)
+    {
+        // The first hire opens the other two slots' ad buttons: there is somebody to train now.
+        if (slot == UpgradeSlot::WorkerEmploy && each != UpgradeSlot::WorkerEmploy && !IsAtMaximum(each))
+            SetShown(ViewOf(each).adDisableButton, false);
+        RefreshDisabled(each);
+    }
 }
 
 void UIManager::PlayEffect(UpgradeSlotView& view) const

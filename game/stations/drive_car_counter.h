@@ -110,10 +110,12 @@ private:
     std::string _sb;
     float _workerSellTimer = 1;
     Engine::List<int> _sellPrice;
+
+protected:
     bool isPlayerSellEnter = false;
 };
 
-/// The spot outside the window where the player stocks it without selling.
+/// The spot by the window where the player stocks it without selling.
 class DriveCarCounterStorage : public Engine::Component
 {
 public:

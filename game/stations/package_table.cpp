@@ -371,29 +371,34 @@ Engine::Routine PackageTable::Packaging(bool clerk)
             ShowFull();
         if (_storageIngredients.IsEmpty() || PackagesFull())
             co_await Engine::While([this] { return _storageIngredients.IsEmpty() || PackagesFull(); });
-
-        // From here on the count also holds the packages still in flight.
-        int packages = _storageItems.Count();
-        while (!_storageIngredients.IsEmpty() && packages < MostPackages())
-        {
-            if (clerk && workerAnimator)
-                workerAnimator->SetBool("Work", true);
-            if (_maxItemObject)
-                _maxItemObject->SetActive(false);
-            co_await Engine::Seconds(PackSeconds());
-            if (_storageIngredients.IsEmpty())
-                break;
-            const bool made = PackOne(packages);
-            if (made)
-                ++packages;
-            co_await Engine::Seconds(kTraySeconds);
-            if (made)
-                co_await Engine::Seconds(kPackageSeconds);
-            IngredientReposition();
-        }
-        if (clerk && workerAnimator)
-            workerAnimator->SetBool("Work", false);
+        Engine::Routine batch = PackBatch(clerk);
+        co_await std::move(batch);
     }
+}
+
+Engine::Routine PackageTable::PackBatch(bool clerk)
+{
+    // From here on the count also holds the packages still in flight.
+    int packages = _storageItems.Count();
+    while (!_storageIngredients.IsEmpty() && packages < MostPackages())
+    {
+        if (clerk && workerAnimator)
+            workerAnimator->SetBool("Work", true);
+        if (_maxItemObject)
+            _maxItemObject->SetActive(false);
+        co_await Engine::Seconds(PackSeconds());
+        if (_storageIngredients.IsEmpty())
+            break;
+        const bool made = PackOne(packages);
+        if (made)
+            ++packages;
+        co_await Engine::Seconds(kTraySeconds);
+        if (made)
+            co_await Engine::Seconds(kPackageSeconds);
+        IngredientReposition();
+    }
+    if (clerk && workerAnimator)
+        workerAnimator->SetBool("Work", false);
 }
 
 Engine::Routine PackageTable::WorkerPackaging()

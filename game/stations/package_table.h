@@ -114,6 +114,8 @@ private:
     Engine::Routine PickUp();
     /// The player's packing and the clerk's share this loop; `clerk` sets the clerk's animation.
     Engine::Routine Packaging(bool clerk);
+    /// One run of packing: the cups there are, while the package stack has room.
+    Engine::Routine PackBatch(bool clerk);
     Engine::Routine WorkerPackaging();
 
     /// Moves the top cup onto the tray, and when it is the fourth turns the tray into a package that flies onto

@@ -52,6 +52,20 @@ protected:
 
     static Stage& StageZero() { return *GameManager::Instance()->StageDatas()[0]; }
 
+    /// Opens what the cafe's progress opens in the end: the doorway and the locked sections of the floor. The
+    /// stage stands already, so that the sections stay open.
+    void OpenTheWay(Stage& stage)
+    {
+        for (const Ref<DoorCreateArea>& door : stage.doorCreateAreas)
+            if (door->block)
+                door->block->SetActive(false);
+        Step();
+        for (const Progress& step : stage.stageProgresses)
+            if (step.floorLock)
+                step.floorLock->OpenFloor();
+        Step();
+    }
+
     /// Everything a price names must be paid for something: at least one unit, never an empty cup, each kind once.
     static void ExpectSoundPrice(const List<CostItem>& price, std::string_view what)
     {
@@ -238,15 +252,7 @@ TEST_F(StarDucksTest, ChairsTheExitAndTheBinCanBeReached)
     for (const Ref<Node>& node : stage.nodes)
         if (node->createObject)
             node->createObject->SetActive(true);
-    for (const Ref<DoorCreateArea>& door : stage.doorCreateAreas)
-        if (door->block)
-            door->block->SetActive(false);
-    // The locked sections open as their steps are reached, once the stage stands.
-    Step();
-    for (const Progress& step : stage.stageProgresses)
-        if (step.floorLock)
-            step.floorLock->OpenFloor();
-    Step();
+    OpenTheWay(stage);
 
     // From where the customers leave the queue, at the counter.
     const Vec3 counter = stage.customerInPath.Last();
@@ -282,13 +288,7 @@ TEST_F(StarDucksTest, TheStaffWaitOffDutyAndReachEveryPointTheyWorkAt)
                 up->SetActive(true);
         Step();
     }
-    for (const Ref<DoorCreateArea>& door : stage.doorCreateAreas)
-        if (door->block)
-            door->block->SetActive(false);
-    for (const Progress& step : stage.stageProgresses)
-        if (step.floorLock)
-            step.floorLock->OpenFloor();
-    Step();
+    OpenTheWay(stage);
 
     // Where the staff walk to: every working point lies on top of its station, so a walk ends at the floor's rim
     // in front of it, which must be no farther than the station's own depth and on the side that faces the room.
