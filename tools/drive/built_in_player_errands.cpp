@@ -121,6 +121,9 @@ bool WantsPackages()
     return ready + packing < kPackagesWanted;
 }
 
+/// Doughnuts that the counter should have ready: fewer than its cups, since only some customers take them.
+constexpr int kFoodReserve = 8;
+
 /// Whether the counter has cups enough for a while: a cup sells for more there than in a package.
 bool IsCounterStocked()
 {
@@ -327,14 +330,22 @@ std::optional<Errand> Errands::StockCounter()
 {
     auto& counters = Game().Counters();
     Counter* counter = Nearest(counters, [&](Counter& each) {
-        return CarriedOf(each.coffeeType) > 0 && each.GetCoffeeList().Count() < each.MaxItemValue();
+        return (CarriedOf(each.coffeeType) > 0 && each.GetCoffeeList().Count() < each.MaxItemValue()) ||
+               (each.foodType != ItemType::Total && CarriedOf(each.foodType) > 0 &&
+                each.GetFoodList().Count() < each.MaxItemValue());
     });
     Object* storage = counter ? NearestWith<CounterStorage>(counter->Owner().Position()) : nullptr;
     if (!storage)
         return std::nullopt;
     const Ref<Counter> held = counter;
-    return At(Errand::Kind::Stock, *storage, kStockPatience, [held] {
-        return !held || CarriedOf(held->coffeeType) == 0 || held->GetCoffeeList().Count() >= held->MaxItemValue();
+    // Doughnuts go onto the counter's food stack from the same spot as the coffee.
+    const bool isFood = CarriedOf(counter->coffeeType) == 0;
+    return At(Errand::Kind::Stock, *storage, kStockPatience, [held, isFood] {
+        if (!held)
+            return true;
+        if (isFood)
+            return CarriedOf(held->foodType) == 0 || held->GetFoodList().Count() >= held->MaxItemValue();
+        return CarriedOf(held->coffeeType) == 0 || held->GetCoffeeList().Count() >= held->MaxItemValue();
     });
 }
 
@@ -554,6 +565,8 @@ int Errands::CupsWanted(ItemType kind)
     int wanted = 0;
     if (Counter* counter = TheCounter(); counter && counter->coffeeType == kind)
         wanted += counter->MaxItemValue() - counter->GetCoffeeList().Count();
+    if (Counter* counter = TheCounter(); counter && counter->foodType == kind && kind != ItemType::Total)
+        wanted += std::max(0, std::min(counter->MaxItemValue(), kFoodReserve) - counter->GetFoodList().Count());
     if (PackageTable* table = ThePackageTable(); table && table->ingredientType == kind && WantsPackages())
         wanted += table->MaxIngredientValue() - table->StorageIngredients().Count();
     return wanted;

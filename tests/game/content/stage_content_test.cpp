@@ -1,4 +1,4 @@
-// The shipped first cafe against the limits that its rules put on the data. Each of these, broken, stalls the cafe
+// Every shipped cafe against the limits that its rules put on the data. Each of these, broken, stalls the cafe
 // or brings it back wrong after a restart, and most of them without a word.
 #include "engine/assets/resources.h"
 #include "engine/navigation/navigation.h"
@@ -6,6 +6,7 @@
 #include "engine/triggers/box_trigger.h"
 #include "engine/triggers/capsule_collider.h"
 #include "game/areas/door_create_area.h"
+#include "game/areas/goods_table_create_area.h"
 #include "game/areas/office_area.h"
 #include "game/areas/office_open_area.h"
 #include "game/areas/table_create_area.h"
@@ -38,7 +39,7 @@ namespace
 /// Metres from a working point at which a walk may end: half a station's depth and the walkers' clearance.
 constexpr float kStaffReach = 1.0f;
 
-class StarDucksTest : public WorldTest
+class StageContentTest : public WorldTest, public testing::WithParamInterface<int>
 {
 protected:
     void Configure(WorldSetup& setup) override { AddGameComponents(setup.componentTypes); }
@@ -50,7 +51,22 @@ protected:
         TakeErrors();
     }
 
-    static Stage& StageZero() { return *GameManager::Instance()->StageDatas()[0]; }
+    static Stage& TheStage() { return *GameManager::Instance()->StageDatas()[GetParam()]; }
+
+    /// Shows the cafe under test alone: the cafes share the world's floor, as the game keeps one active at a time.
+    static void ShowTheStageAlone()
+    {
+        for (const Ref<Stage>& each : GameManager::Instance()->StageDatas())
+            each->stageObject->SetActive(each.Get() == &TheStage());
+    }
+
+    static bool IsInStage(const Object& object)
+    {
+        for (const Object* up = &object; up; up = up->Parent().Get())
+            if (up == TheStage().stageObject.Get())
+                return true;
+        return false;
+    }
 
     /// Opens what the cafe's progress opens in the end: the doorway and the locked sections of the floor. The
     /// stage stands already, so that the sections stay open.
@@ -90,20 +106,27 @@ protected:
     }
 };
 
-TEST_F(StarDucksTest, TheStageIsSetUpAsTheGameExpects)
+TEST_P(StageContentTest, TheStageIsSetUpAsTheGameExpects)
 {
-    const Stage& stage = StageZero();
-    EXPECT_EQ(stage.MoneyUnit(), 1);
+    const Stage& stage = TheStage();
+    if (GetParam() == 0)
+    {
+        EXPECT_EQ(stage.MoneyUnit(), 1);
+    }
     const GameManager& game = *GameManager::Instance();
+    if (GetParam() != game.StageIndex())
+    {
+        EXPECT_FALSE(stage.stageObject->IsActive()) << "a stage's root starts inactive";
+    }
     EXPECT_TRUE(game.instanceSave);
     EXPECT_FALSE(game.NoRewardADS);
     EXPECT_TRUE(Scene::Find<FollowCamera>()->IsFollowingMode);
     EXPECT_THAT(ProgressRules::Problems(stage), testing::IsEmpty());
 }
 
-TEST_F(StarDucksTest, EveryPriceAndGradeIsComplete)
+TEST_P(StageContentTest, EveryPriceAndGradeIsComplete)
 {
-    const Stage& stage = StageZero();
+    const Stage& stage = TheStage();
     int counters = 0;
     int windows = 0;
     for (const Ref<Node>& node : stage.nodes)
@@ -153,6 +176,8 @@ TEST_F(StarDucksTest, EveryPriceAndGradeIsComplete)
         ExpectSoundPrice(spot->createCost, spot->Owner().Path());
     for (const Ref<DoorCreateArea>& spot : stage.doorCreateAreas)
         ExpectSoundPrice(spot->createCost, spot->Owner().Path());
+    for (const Ref<GoodsTableCreateArea>& spot : stage.goodsTableCreateAreas)
+        ExpectSoundPrice(spot->createCost, spot->Owner().Path());
 
     const PlayerUpgradeData& player = *stage.playerUpgradeData;
     EXPECT_EQ(stage.PlayerData().MaxCount().Count(), player.PlayerCapacityUpgradePrice().Count() + 1);
@@ -163,9 +188,9 @@ TEST_F(StarDucksTest, EveryPriceAndGradeIsComplete)
     EXPECT_EQ(stage.workerData->MoveSpeed().Count(), staff.WorkerSpeedUpgradePrice().Count() + 1);
 }
 
-TEST_F(StarDucksTest, TheStarterPileAloneHoldsMoneyAndPaysUpToTheFirstSale)
+TEST_P(StageContentTest, TheStarterPileAloneHoldsMoneyAndPaysUpToTheFirstSale)
 {
-    const Stage& stage = StageZero();
+    const Stage& stage = TheStage();
     int starterBills = 0;
     int starters = 0;
     for (const Ref<MoneyArea>& pile : stage.moneyAreas)
@@ -194,7 +219,7 @@ TEST_F(StarDucksTest, TheStarterPileAloneHoldsMoneyAndPaysUpToTheFirstSale)
     EXPECT_GE(starterBills * stage.MoneyUnit(), firstBuilds);
 }
 
-TEST_F(StarDucksTest, OnlyThePlayersColliderSaysPlayer)
+TEST_P(StageContentTest, OnlyThePlayersColliderSaysPlayer)
 {
     int named = 0;
     Scene::ForEachObject(Include::Inactive, [&](const Object& object) {
@@ -213,9 +238,9 @@ TEST_F(StarDucksTest, OnlyThePlayersColliderSaysPlayer)
     EXPECT_EQ(named, 1);
 }
 
-TEST_F(StarDucksTest, TheQueueRunsAlongTheAxesAndHoldsEveryCustomer)
+TEST_P(StageContentTest, TheQueueRunsAlongTheAxesAndHoldsEveryCustomer)
 {
-    const Stage& stage = StageZero();
+    const Stage& stage = TheStage();
     ASSERT_GE(stage.customerInPath.Count(), 2);
     ASSERT_GE(stage.driveInPath.Count(), 2);
     ASSERT_GE(stage.driveOutPath.Count(), 2);
@@ -231,10 +256,10 @@ TEST_F(StarDucksTest, TheQueueRunsAlongTheAxesAndHoldsEveryCustomer)
     EXPECT_GE(queueRoom, 1.2f * static_cast<float>(stage.maxCustomerCount));
 }
 
-TEST_F(StarDucksTest, ChairsTheExitAndTheBinCanBeReached)
+TEST_P(StageContentTest, ChairsTheExitAndTheBinCanBeReached)
 {
-    Stage& stage = StageZero();
-    stage.stageObject->SetActive(true);
+    Stage& stage = TheStage();
+    ShowTheStageAlone();
     int bins = 0;
     for (const Ref<TrashBox>& bin : stage.trashBoxs)
         bins += bin->Owner().IsActive() ? 1 : 0;
@@ -265,17 +290,19 @@ TEST_F(StarDucksTest, ChairsTheExitAndTheBinCanBeReached)
     }
 }
 
-TEST_F(StarDucksTest, TheStaffWaitOffDutyAndReachEveryPointTheyWorkAt)
+TEST_P(StageContentTest, TheStaffWaitOffDutyAndReachEveryPointTheyWorkAt)
 {
-    Stage& stage = StageZero();
+    Stage& stage = TheStage();
     EXPECT_EQ(stage.Workers().Count(), 5);
     for (const Ref<Worker>& worker : stage.Workers())
         EXPECT_FALSE(worker->Owner().IsActive()) << worker->Owner().Path() << " is hired only by the staff office";
 
-    stage.stageObject->SetActive(true);
+    ShowTheStageAlone();
     // Every station built.
     std::vector<Ref<Object>> stations;
     Scene::ForEachObject(Include::Inactive, [&](Object& object) {
+        if (!IsInStage(object))
+            return;
         if (object.Get<Table>() || object.Get<CoffeeMachine>() || object.Get<Counter>() || object.Get<PackageTable>() ||
             object.Get<DriveCarCounter>())
             stations.emplace_back(object);
@@ -319,5 +346,31 @@ TEST_F(StarDucksTest, TheStaffWaitOffDutyAndReachEveryPointTheyWorkAt)
         EXPECT_LE(gap, kStaffReach) << what;
     }
 }
+
+/// The builds of each cafe, from its door to its last table, with the bounds that its play time was tuned for.
+TEST_P(StageContentTest, TheCafeHasItsShareOfThingsToBuild)
+{
+    struct Bounds
+    {
+        int least;
+        int most;
+    };
+    static constexpr Bounds kBuilds[] = {{14, 18}, {20, 26}};
+    const Stage& stage = TheStage();
+    const int builds = stage.doorCreateAreas.Count() + stage.tableCreateAreas.Count() + stage.nodes.Count() +
+                       stage.hrUpgradeAreaOpenAreas.Count() + stage.playerUpgradeAreaOpenAreas.Count() +
+                       stage.goodsTableCreateAreas.Count();
+    const Bounds bounds = kBuilds[GetParam()];
+    EXPECT_GE(builds, bounds.least);
+    EXPECT_LE(builds, bounds.most);
+    if (GetParam() > 0)
+    {
+        EXPECT_GE(stage.goodsTableCreateAreas.Count(), 1) << "from the second cafe on, goods tables";
+    }
+}
+
+// One run of every test for each cafe that the game lists.
+INSTANTIATE_TEST_SUITE_P(EveryStage, StageContentTest, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int>& stage) { return fmt::format("Stage{}", stage.param); });
 
 } // namespace
