@@ -27,7 +27,8 @@ float Weighted(const Color& c, float red, float green, float blue)
 
 uint8_t Weighted(const Color32& c, float red, float green, float blue)
 {
-    return ToByte((red * c[0]) + (green * c[1]) + (blue * c[2]));
+    return ToByte((red * static_cast<float>(c[0])) + (green * static_cast<float>(c[1])) +
+                  (blue * static_cast<float>(c[2])));
 }
 
 float LerpChannel(float a, float b, float t)

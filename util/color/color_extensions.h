@@ -19,7 +19,7 @@ public:
     using Color32 = Engine::ColorBytes;
 
     /// The nearest float to a third, for averages.
-    static constexpr float Div3 = 1.0f / 3;
+    static constexpr float Div3 = 1.0f / 3; // NOLINT(readability-identifier-naming): the library's own name
 
     static Color Complementary(const Color& color);
     static Color32 Complementary(const Color32& color);

@@ -12,10 +12,12 @@ namespace Quillet::Util
 class MathUtil
 {
 public:
+    // NOLINTBEGIN(readability-identifier-naming): the library's own names for them.
     static constexpr double PI_HALF = 1.5707963267948966;
     static constexpr double TAU = 6.283185307179586;
     static constexpr double PHI = 1.618033988749895;
     static constexpr double SQRT2 = 1.4142135623730951;
+    // NOLINTEND(readability-identifier-naming)
 
     /// Negative odd numbers are odd too.
     static bool IsOdd(int32_t num) { return (num & 1) != 0; }

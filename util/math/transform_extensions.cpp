@@ -19,27 +19,27 @@ using Engine::Vec2;
 /// The engine's degrees per radian, as the headings of the data were measured with it.
 constexpr float kRadToDeg = 57.29578f;
 
-constexpr Vec2 ZeroHalf{0, 0.5f};
-constexpr Vec2 HalfOne{0.5f, 1};
-constexpr Vec2 Half{0.5f, 0.5f};
-constexpr Vec2 HalfZero{0.5f, 0};
-constexpr Vec2 OneHalf{1, 0.5f};
+constexpr Vec2 kZeroHalf{0, 0.5f};
+constexpr Vec2 kHalfOne{0.5f, 1};
+constexpr Vec2 kHalf{0.5f, 0.5f};
+constexpr Vec2 kHalfZero{0.5f, 0};
+constexpr Vec2 kOneHalf{1, 0.5f};
 
 constexpr std::array<Anchors, 16> kAnchors{{
     {{0, 1}, {0, 1}},
-    {ZeroHalf, ZeroHalf},
+    {kZeroHalf, kZeroHalf},
     {{0, 0}, {0, 0}},
-    {HalfOne, HalfOne},
-    {Half, Half},
-    {HalfZero, HalfZero},
+    {kHalfOne, kHalfOne},
+    {kHalf, kHalf},
+    {kHalfZero, kHalfZero},
     {{1, 1}, {1, 1}},
-    {OneHalf, OneHalf},
+    {kOneHalf, kOneHalf},
     {{1, 0}, {1, 0}},
     {{0, 0}, {0, 1}},
-    {HalfZero, HalfOne},
+    {kHalfZero, kHalfOne},
     {{1, 0}, {1, 1}},
     {{0, 1}, {1, 1}},
-    {ZeroHalf, OneHalf},
+    {kZeroHalf, kOneHalf},
     {{0, 0}, {1, 0}},
     {{0, 0}, {1, 1}},
 }};

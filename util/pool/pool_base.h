@@ -44,7 +44,7 @@ public:
     using Generator = std::function<Item(const Item& origin)>;
     using Terminator = std::function<void(const Item& item)>;
 
-    static constexpr int Limit = PoolDetail::kLimit;
+    static constexpr int Limit = PoolDetail::kLimit; // NOLINT(readability-identifier-naming): the library's name
 
     /// Makes `capacity` idle items at once. Throws without a generator or a terminator, or for a negative capacity.
     PoolBase(Item origin, Generator generator, Terminator terminator, int capacity)
@@ -131,7 +131,7 @@ public:
     {
         if (Traits::IsNull(item) || !RemoveActive(item))
             return;
-        const Item kept = item;
+        const Item kept = item; // NOLINT(performance-unnecessary-copy-initialization): `item` may be the list's own
         ReturnStep(kept);
         _inactives.push_back(kept);
     }
@@ -152,7 +152,7 @@ public:
     {
         if (Traits::IsNull(item))
             return;
-        const Item kept = item;
+        const Item kept = item; // NOLINT(performance-unnecessary-copy-initialization): `item` may be the list's own
         if (RemoveActive(kept))
         {
             ReturnStep(kept);

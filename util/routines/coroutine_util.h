@@ -17,8 +17,10 @@ class CoroutineUtil
 public:
     using Predicate = std::function<bool()>;
 
+    // NOLINTBEGIN(readability-identifier-naming): named as the waits that they stand for.
     static constexpr Engine::Wait WaitForEndOfFrame = Engine::EndOfFrame();
     static constexpr Engine::Wait WaitForFixedUpdate = Engine::FixedStep();
+    // NOLINTEND(readability-identifier-naming)
 
     static Engine::Routine WaitForSeconds(double sec);
     static Engine::Routine WaitForSecondsUnscaled(double sec);

@@ -293,7 +293,7 @@ TEST_F(PoolTest, RefusesToWorkWithoutItsCallbacks)
     EXPECT_THROW(PoolBase<Item>(nullptr, nullptr, nullptr, 0), std::invalid_argument);
     try
     {
-        PoolBase<Item>(nullptr, make, nullptr, 0);
+        const PoolBase<Item> pool(nullptr, make, nullptr, 0);
         FAIL();
     }
     catch (const std::invalid_argument& error)
