@@ -35,6 +35,13 @@ public:
 
     virtual Vec2 Size() const;
     void SetSize(Vec2 size);
+    /// What the rectangle measures more than the span of its anchors.
+    Vec2 SizeDelta() const { return _extraSize; }
+    void SetSizeDelta(Vec2 delta)
+    {
+        _extraSize = delta;
+        Place();
+    }
 
     /// Both setters keep the anchored position, so the rectangle moves.
     const Anchors& Anchoring() const { return _anchors; }

@@ -92,3 +92,22 @@ TEST_F(CanvasRectTest, NestedLayoutsFitWhatTheyHoldInTheFrameOfAChange)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(CanvasRectTest, TheSizeDeltaIsWhatARectangleMeasuresBeyondItsAnchors)
+{
+    LoadCanvas(R"({"name": "Bar", "components": {"CanvasRect": {"anchors": [0, 0, 1, 0], "size": [0, 100]}}})");
+    Scene::Find("Ui")->SetPosition(kZero);
+    auto& bar = At<CanvasRect>("Ui/Bar");
+    EXPECT_EQ(bar.Size(), Vec2(720, 100));
+    EXPECT_EQ(bar.SizeDelta(), Vec2(0, 100));
+
+    bar.SetSizeDelta({-20, 50});
+    Step();
+    EXPECT_EQ(bar.Size(), Vec2(700, 50));
+    EXPECT_EQ(bar.SizeDelta(), Vec2(-20, 50));
+}
+
+} // namespace
