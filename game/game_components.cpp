@@ -85,6 +85,6 @@ void AddGameComponents(Engine::ComponentTypes& types)
     types.Add<UIManager, StageProgressUI, GuideManager, GuideArrow, GuideText, LocaleText>();
     // Build and upgrade pads.
     types.Add<CreateArea, UpgradeArea, TableCreateArea, DoorCreateArea, HRUpgradeAreaOpenArea,
-              PlayerUpgradeAreaOpenArea, GoodsTableCreateArea, BoostArea, MoneyBoostArea, MoveSpeedItem>();
+              PlayerUpgradeAreaOpenArea, GoodsTableCreateArea, BoostArea, MoneyBoostArea, MoveSpeedBoostArea, MoveSpeedItem>();
     types.Add<HRUpgradeArea, PlayerUpgradeArea>();
 }
