@@ -324,6 +324,13 @@ void GameManager::Fields(Engine::FieldList& fields)
     fields("isEnablePlayBGM", isEnablePlayBGM);
     fields("_offlineMinMinutes", _offlineMinMinutes);
     fields("_offlineMaxMinutes", _offlineMaxMinutes);
+    fields("_boostTime", _boostTime);
+    fields("_uiBoostTime", _uiBoostTime);
+    fields("adObjectCheckTimer", adObjectCheckTimer);
+    fields("adBoostUICheckTimer", adBoostUICheckTimer);
+    fields("adBoostUIRemainTimer", adBoostUIRemainTimer);
+    fields("adUpgradeAreaCheckTimer", adUpgradeAreaCheckTimer);
+    fields("adUpgradeAreaRemainTimer", adUpgradeAreaRemainTimer);
     fields("_vipPriceRate", _vipPriceRate);
     fields("_vipFoodSellTimeRate", _vipFoodSellTimeRate);
     fields("_vipFoodEatTimeRate", _vipFoodEatTimeRate);
