@@ -176,17 +176,12 @@ void BoostArea::OpenPopup()
     ui->selectedBoostArea = this;
     switch (boostAreaType)
     {
-    case BoostAreaType::MoneyBoost:
-        ui->MoneyBoostUIOpen();
-        break;
-    case BoostAreaType::PlayerCapacity:
-        ui->PlayerCapacityBoostUIOpen();
-        break;
+    case BoostAreaType::MoneyBoost: ui->MoneyBoostUIOpen(); break;
+    case BoostAreaType::PlayerCapacity: ui->PlayerCapacityBoostUIOpen(); break;
     case BoostAreaType::PlayerMoveSpeed:
         ui->PlayerMoveSpeedBoostUIOpen(_itemKind.HasIndex(boostLevel) ? _itemKind[boostLevel] : 0);
         break;
-    case BoostAreaType::Total:
-        break;
+    case BoostAreaType::Total: break;
     }
 }
 
@@ -197,17 +192,10 @@ void BoostArea::ClosePopup()
         return;
     switch (boostAreaType)
     {
-    case BoostAreaType::MoneyBoost:
-        ui->MoneyBoostUIClose();
-        break;
-    case BoostAreaType::PlayerCapacity:
-        ui->PlayerCapacityBoostUIClose();
-        break;
-    case BoostAreaType::PlayerMoveSpeed:
-        ui->PlayerMoveSpeedBoostUIClose();
-        break;
-    case BoostAreaType::Total:
-        break;
+    case BoostAreaType::MoneyBoost: ui->MoneyBoostUIClose(); break;
+    case BoostAreaType::PlayerCapacity: ui->PlayerCapacityBoostUIClose(); break;
+    case BoostAreaType::PlayerMoveSpeed: ui->PlayerMoveSpeedBoostUIClose(); break;
+    case BoostAreaType::Total: break;
     }
 }
 

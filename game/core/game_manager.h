@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+class BoostArea;
 class CoffeeMachine;
 class Counter;
 class CreateArea;
@@ -310,6 +311,10 @@ private:
     void ShowWorkerBoostObjects(BoostObject Worker::*which, int level, bool isShown);
     /// The player's boost object of `stage`, the current decoration and `level`, or empty.
     Engine::Ref<Engine::Object> PlayerBoostObject(bool isSpeed, int stage, int level) const;
+    /// Draws the kind of the next floor pad among those that may be offered, and gives its pad nearest the player.
+    Engine::Ref<BoostArea> ChooseFloorPad() const;
+    /// The first floor pad ever shown is pointed out by the camera while the tutorial runs.
+    void ShowFirstFloorPad(BoostArea& pad);
     Engine::Routine StageChangeCoroutine(int index);
     /// Empties every stock, queue and carried stack of the current stage without giving goods back one by one.
     void ClearStage();

@@ -113,48 +113,58 @@ Engine::Routine GameManager::OfferWait(float seconds)
     co_await Yielders::WaitForSeconds(seconds);
 }
 
+Engine::Ref<BoostArea> GameManager::ChooseFloorPad() const
+{
+    const Stage& stage = CurStageData();
+    std::array<PadKind, kMoneyWeight + kSpeedWeight + kCapacityWeight> draw{};
+    int entries = 0;
+    const auto add = [&](PadKind kind, int weight) {
+        for (int k = 0; k < weight; ++k)
+            draw[entries++] = kind;
+    };
+    if (Nearest(stage.moneyADBoostArea, Engine::kZero, true))
+        add(PadKind::Money, kMoneyWeight);
+    if (!stage.playerSpeedADBoostArea.IsEmpty() && _playerMoveSpeedBoost == 1)
+        add(PadKind::Speed, kSpeedWeight);
+    if (!stage.playerCapacityADBoostArea.IsEmpty() && _playerCapacityBoost == 1)
+        add(PadKind::Capacity, kCapacityWeight);
+    if (entries == 0)
+        return {};
+
+    const PadKind kind = draw[Engine::Random::Range(0, entries)];
+    const Engine::Vec3 from = Player().Transform().Position();
+    switch (kind)
+    {
+    case PadKind::Money: return Nearest(stage.moneyADBoostArea, from, true);
+    case PadKind::Speed: return Nearest(stage.playerSpeedADBoostArea, from, false);
+    case PadKind::Capacity: break;
+    }
+    return Nearest(stage.playerCapacityADBoostArea, from, false);
+}
+
+void GameManager::ShowFirstFloorPad(BoostArea& pad)
+{
+    // Once per installation, and only while the first stage's tutorial still has steps.
+    if (Engine::Prefs::HasKey(kFloorGuideKey) && Engine::Prefs::GetBool(kFloorGuideKey))
+        return;
+    Engine::Prefs::SetBool(kFloorGuideKey, true);
+    const auto guide = Singletons::guideManager;
+    const auto data = guide ? guide->DataRef() : nullptr;
+    if (_stageIndex == 0 && data && !data->StageGuide().IsEmpty() &&
+        guide->GuideIndex() < data->StageGuide()[0].guide.Count())
+        StartCameraMove(&pad.Owner());
+}
+
 Engine::Routine GameManager::ADObjectCheck()
 {
     for (;;)
     {
         co_await OfferWait(adObjectCheckTimer);
-
-        const Stage& stage = CurStageData();
-        std::array<PadKind, kMoneyWeight + kSpeedWeight + kCapacityWeight> draw{};
-        int entries = 0;
-        const auto add = [&](PadKind kind, int weight) {
-            for (int k = 0; k < weight; ++k)
-                draw[entries++] = kind;
-        };
-        if (Nearest(stage.moneyADBoostArea, Engine::kZero, true))
-            add(PadKind::Money, kMoneyWeight);
-        if (!stage.playerSpeedADBoostArea.IsEmpty() && _playerMoveSpeedBoost == 1)
-            add(PadKind::Speed, kSpeedWeight);
-        if (!stage.playerCapacityADBoostArea.IsEmpty() && _playerCapacityBoost == 1)
-            add(PadKind::Capacity, kCapacityWeight);
-        if (entries == 0)
-            continue;
-
-        const PadKind kind = draw[Engine::Random::Range(0, entries)];
-        const Engine::Vec3 from = Player().Transform().Position();
-        const Engine::Ref<BoostArea> pad =
-            kind == PadKind::Money   ? Nearest(stage.moneyADBoostArea, from, true)
-            : kind == PadKind::Speed ? Nearest(stage.playerSpeedADBoostArea, from, false)
-                                     : Nearest(stage.playerCapacityADBoostArea, from, false);
+        const Engine::Ref<BoostArea> pad = ChooseFloorPad();
         if (!pad)
             continue;
         pad->Owner().SetActive(true);
-
-        if (!Engine::Prefs::HasKey(kFloorGuideKey) || !Engine::Prefs::GetBool(kFloorGuideKey))
-        {
-            Engine::Prefs::SetBool(kFloorGuideKey, true);
-            const auto guide = Singletons::guideManager;
-            const auto data = guide ? guide->DataRef() : nullptr;
-            if (_stageIndex == 0 && data && !data->StageGuide().IsEmpty() &&
-                guide->GuideIndex() < data->StageGuide()[0].guide.Count())
-                StartCameraMove(&pad->Owner());
-        }
-
+        ShowFirstFloorPad(*pad);
         co_await Engine::While([pad] { return pad && pad->Owner().IsActive(); });
     }
 }

@@ -34,8 +34,7 @@ int MinutesSince(Engine::LocalTime since)
 /// The income of `minutes` (already capped) at `tables` tables of `stage`, within 32 bits.
 int Income(int minutes, int tables, const Stage& stage)
 {
-    const int64_t amount =
-        int64_t{minutes} * tables * stage.OfflineReward() * stage.MoneyUnit() * kOfflineFactor;
+    const int64_t amount = int64_t{minutes} * tables * stage.OfflineReward() * stage.MoneyUnit() * kOfflineFactor;
     return GameManager::SaturateMoney(amount);
 }
 
@@ -99,7 +98,8 @@ void GameManager::GetStageOfflineReward(int stage)
     _stageOfflineReward[stage] = 0;
     InstanceSaveData& record = _instanceData[stage];
     record.lastConnectTime = Engine::Time::Local();
-    Engine::Prefs::SetText(fmt::format("Stage_{}_lastConnectTime", stage), SaveText::FormatTime(record.lastConnectTime));
+    Engine::Prefs::SetText(fmt::format("Stage_{}_lastConnectTime", stage),
+                           SaveText::FormatTime(record.lastConnectTime));
     if (stage == _stageIndex)
     {
         _offlineReward = 0;

@@ -31,8 +31,8 @@ std::string Cafe(int index, int tables)
     for (int t = 0; t < tables; ++t)
     {
         names += fmt::format("{}\"/Stage{}/Root/Table{}\"", t == 0 ? "" : ", ", index, t);
-        objects += fmt::format(R"(, {{"name": "Table{}", "template": "stations/dining_table", "position": [{}, 0, 6]}})",
-                               t, 4 * t);
+        objects += fmt::format(
+            R"(, {{"name": "Table{}", "template": "stations/dining_table", "position": [{}, 0, 6]}})", t, 4 * t);
     }
     return fmt::format(R"(
     {{"name": "Stage{0}", "components": {{"Stage": {{
