@@ -1,6 +1,7 @@
 // Two small cafes side by side: the offline income, the timed boosts and the move from one cafe to the other.
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/device/prefs.h"
 #include "engine/scene/scene.h"
 #include "game/areas/boost_area.h"
 #include "game/characters/player.h"
@@ -346,4 +347,23 @@ TEST_F(CafesTest, AFloorPadShowsItsLevelHidesItselfInTimeAndStaysHiddenWithItsSt
     ChangeTo(1);
     ChangeTo(0);
     EXPECT_FALSE(pad.IsActive());
+}
+
+TEST_F(CafesTest, AMoneyPadIsOfferedOncePastTheFirstStepsAndOnlyBesideAnEmptyPile)
+{
+    Start();
+    Object& pad = *Scene::Find("Stage0/Root/MoneyPad");
+    RunFor(61);
+    EXPECT_FALSE(pad.IsActive());
+
+    Game().SetProgressIndex(4);
+    Game().SaveInstanceData();
+    Pile(0).SetMoneyCount(3);
+    RunFor(61);
+    EXPECT_FALSE(pad.IsActive());
+
+    Pile(0).SetMoneyCount(0);
+    RunFor(61);
+    EXPECT_TRUE(pad.IsActive());
+    EXPECT_TRUE(Prefs::GetBool("FloorADObjectGuide"));
 }
