@@ -84,7 +84,8 @@ void AddGameComponents(Engine::ComponentTypes& types)
     // The interface.
     types.Add<UIManager, StageProgressUI, GuideManager, GuideArrow, GuideText, LocaleText>();
     // Build and upgrade pads.
-    types.Add<CreateArea, UpgradeArea, TableCreateArea, DoorCreateArea, HRUpgradeAreaOpenArea,
-              PlayerUpgradeAreaOpenArea, GoodsTableCreateArea, BoostArea, MoneyBoostArea, MoveSpeedItem>();
+    types
+        .Add<CreateArea, UpgradeArea, TableCreateArea, DoorCreateArea, HRUpgradeAreaOpenArea, PlayerUpgradeAreaOpenArea,
+             GoodsTableCreateArea, BoostArea, MoneyBoostArea, MoveSpeedBoostArea, MoveSpeedItem>();
     types.Add<HRUpgradeArea, PlayerUpgradeArea>();
 }

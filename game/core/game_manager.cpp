@@ -324,6 +324,13 @@ void GameManager::Fields(Engine::FieldList& fields)
     fields("isEnablePlayBGM", isEnablePlayBGM);
     fields("_offlineMinMinutes", _offlineMinMinutes);
     fields("_offlineMaxMinutes", _offlineMaxMinutes);
+    fields("_boostTime", _boostTime);
+    fields("_uiBoostTime", _uiBoostTime);
+    fields("adObjectCheckTimer", adObjectCheckTimer);
+    fields("adBoostUICheckTimer", adBoostUICheckTimer);
+    fields("adBoostUIRemainTimer", adBoostUIRemainTimer);
+    fields("adUpgradeAreaCheckTimer", adUpgradeAreaCheckTimer);
+    fields("adUpgradeAreaRemainTimer", adUpgradeAreaRemainTimer);
     fields("_vipPriceRate", _vipPriceRate);
     fields("_vipFoodSellTimeRate", _vipFoodSellTimeRate);
     fields("_vipFoodEatTimeRate", _vipFoodEatTimeRate);
@@ -431,12 +438,22 @@ void GameManager::StartSpawners()
         customers->SpawnStart();
 }
 
+void GameManager::StopSpawners()
+{
+    if (const auto cars = Singletons::driveCarSpawner)
+        cars->SpawnStop();
+    if (const auto customers = Singletons::customerSpawner)
+        customers->SpawnStop();
+}
+
 void GameManager::OnFocus(bool hasFocus)
 {
     if (!hasFocus)
     {
-        // The game stands still while away; nothing is saved on losing focus.
+        // The game stands still while away; nothing is saved on losing focus. The absence is checked on return,
+        // and until then a save keeps the time it counts from.
         Engine::Time::SetScale(0);
+        _isOfflineCheckDue = true;
         return;
     }
     // A failure of the joystick or the progress bar must not keep the game stopped.

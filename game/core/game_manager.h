@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+class BoostArea;
 class CoffeeMachine;
 class Counter;
 class CreateArea;
@@ -31,6 +32,7 @@ class Player;
 class PlayerUpgradeAreaOpenArea;
 class Stage;
 class Table;
+class Worker;
 class TableCreateArea;
 class TrashBox;
 class UpgradeArea;
@@ -218,12 +220,29 @@ public:
     void LevelObjectSetting();
     void SaveInstanceData();
 
-    // Timed boosts (game_manager_boost.cpp).
-    void SetBoostObject();
+    // Timed boosts (game_manager_boost.cpp). Each routine runs under its name (`kPlayerCapacityBoostOn` and so on):
+    /// a grant stops the running one of its name first, with `RestartBoost`.
+    Engine::Routine PlayerCapacityBoostOn(int level);
+    Engine::Routine PlayerMoveSpeedBoostOn(BoostAreaInfo info);
+    Engine::Routine PlayerPriceUpBoostOn(int level);
+    Engine::Routine WorkerCapacityBoostOn(int level);
+    Engine::Routine WorkerMoveSpeedBoostOn(int level);
+    Engine::Routine FoodEatSpeedBoostOn(int level);
+    /// Stops the routine `name` without its end step and runs `routine` under that name from its start.
+    void RestartBoost(Engine::RoutineName name, Engine::Routine routine);
+    /// Shows the player's boost objects of stage `stageIndex` and the current decoration.
+    void SetBoostObject(int stageIndex);
 
     // Stage change (game_manager_stage_change.cpp).
     /// Moves to stage `index` behind the curtain, unless it is the current one or a change is under way.
     void StageChange(int index);
+
+    // The timed ad offers (game_manager_offers.cpp); each routine starts itself again at the end of its cycle.
+    Engine::Routine ADObjectCheck();
+    Engine::Routine BoostADUICheck();
+    Engine::Routine UpgradeAreaADCheck();
+    /// Begins the floor pad offer's cycle again, with its full wait; the boost popups call it as they close.
+    void RestartADObjectCheck();
 
     void Fields(Engine::FieldList& fields) override;
     void Check() const override;
@@ -277,6 +296,33 @@ private:
     void UnlockNextStage(int percent);
     void ShowProgressBar();
     void StartSpawners();
+    void StopSpawners();
+    /// Whether the offers may run: after the first steps of the first stage, and from the second stage on.
+    bool IsOfferTime() const;
+    /// The offers' common start: loading over, the stage far enough, then `seconds` of game time.
+    Engine::Routine OfferWait(float seconds);
+    /// The boost objects' build effect at `position`, half a metre up.
+    void PlayBuildEffect(Engine::Vec3 position) const;
+    /// The factor of level `level` in `factors`: its last entry past the end.
+    static float FactorOf(const Engine::List<float>& factors, int level);
+    const BoostADData& BoostData() const;
+    /// Hides every level object of the staff boost `which` on every worker of every stage; with `isShown`, shows
+    /// the object of `level` instead, with a build effect at each active worker.
+    void ShowWorkerBoostObjects(BoostObject Worker::*which, int level, bool isShown);
+    /// The player's boost object of `stage`, the current decoration and `level`, or empty.
+    Engine::Ref<Engine::Object> PlayerBoostObject(bool isSpeed, int stage, int level) const;
+    /// Draws the kind of the next floor pad among those that may be offered, and gives its pad nearest the player.
+    Engine::Ref<BoostArea> ChooseFloorPad() const;
+    /// The first floor pad ever shown is pointed out by the camera while the tutorial runs.
+    void ShowFirstFloorPad(BoostArea& pad);
+    Engine::Routine StageChangeCoroutine(int index);
+    /// Empties every stock, queue and carried stack of the current stage without giving goods back one by one.
+    void ClearStage();
+    /// Closes an office panel or boost popup that is open: the player leaves its pad without walking off it.
+    void ClosePadPopups();
+    /// Whether the offline income of the current stage is still to be checked or claimed; saves then keep the
+    /// stage's earlier connect time, so that quitting with it unclaimed loses none of it.
+    bool IsOfflineIncomeOpen() const { return _isOfflineCheckDue || _offlineReward > 0; }
 
     Engine::Routine LoadingCheck();
     /// Completes the stage's build steps as their objects appear (game_manager_progress.cpp).
@@ -341,6 +387,8 @@ private:
     int _offlineMinMinutes = 5;
     int _offlineMaxMinutes = 360;
     int _offlineReward = 0;
+    /// From the scene's start, and from a loss of focus, until the next offline check.
+    bool _isOfflineCheckDue = true;
     Engine::List<int> _stageOfflineReward;
     Engine::Ref<Engine::Object> _capacityBoostObject;
     Engine::Ref<Engine::Object> _moveSpeedBoostObject;

@@ -263,7 +263,7 @@ void GameManager::DecorationChange(int index, int stage)
         return;
     _stageDecoration = index;
     StageDecorationChange.Raise();
-    SetBoostObject();
+    SetBoostObject(_stageIndex);
 }
 
 void GameManager::DecorationChangeAll(int index)

@@ -352,7 +352,6 @@ void GatherInstanceData(GameManager& game, InstanceSaveData& record)
     if (const auto guide = Singletons::guideManager)
         record.guideProgressIndex = guide->GuideIndex();
     record.stageDecoration = game.StageDecoration();
-    record.lastConnectTime = Engine::Time::Local();
 
     // A pile counts the bills of a payment that have not dropped yet, so that a quit mid-payment loses none.
     GatherList(record.moneyAreaMoneyCount, game.MoneyAreas(), 0,
@@ -423,7 +422,8 @@ void GameManager::SaveInstanceData()
     // A stage change empties the scene step by step: the record then goes out as it stood.
     if (!_stageChangeWait)
         GatherInstanceData(*this, record);
-    record.Save();
+    // An absence whose income has not been checked and claimed yet is still counted from the earlier time.
+    record.Save(!IsOfflineIncomeOpen());
 }
 
 Engine::Routine GameManager::SaveCoroutine()

@@ -139,14 +139,16 @@ void InstanceSaveData::ReadCostMapList(std::string_view suffix, Engine::List<Cos
     });
 }
 
-void InstanceSaveData::Save()
+void InstanceSaveData::Save(bool isStamped)
 {
     Engine::Prefs::SetFloat(Key("_stageProgress"), stageProgress);
     Engine::Prefs::SetInt(Key("_progressIndex"), progressIndex);
     Engine::Prefs::SetInt(Key("_guideProgressIndex"), guideProgressIndex);
     Engine::Prefs::SetInt(Key("_stageDecoration"), stageDecoration);
 
-    lastConnectTime = Engine::Time::Local();
+    // A record that was never stamped takes the time now, whatever it is asked: the minimum is no time to store.
+    if (isStamped || lastConnectTime == kNever)
+        lastConnectTime = Engine::Time::Local();
     Engine::Prefs::SetText(Key("_lastConnectTime"), SaveText::FormatTime(lastConnectTime));
 
     WriteIntList("_moneyAreaMoneyCount", moneyAreaMoneyCount);

@@ -18,8 +18,9 @@ public:
 
     explicit InstanceSaveData(int stage = 0) : stageIndex(stage) {}
 
-    /// Writes every key of the record; the connect time becomes now.
-    void Save();
+    /// Writes every key of the record; the connect time becomes now, unless `isStamped` is false and the record
+    /// holds a time already.
+    void Save(bool isStamped = true);
     /// Reads every key back; an absent key leaves its value as it was, every list is emptied first.
     void Load();
     /// Back to a new record, but the connect time becomes now.

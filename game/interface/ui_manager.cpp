@@ -74,6 +74,9 @@ void UIManager::Fields(FieldList& fields)
     fields("stageListCupBGLockColor", stageListCupBGLockColor);
     fields("stageProgressGaugeTexts", stageProgressGaugeTexts);
     fields("stageListNameText", stageListNameText);
+    fields("workerCapacityBoostADButton", workerCapacityBoostADButton);
+    fields("workerMoveSpeedBoostADButton", workerMoveSpeedBoostADButton);
+    fields("playerPriceUpBoostADButton", playerPriceUpBoostADButton);
     UpgradeFields(fields);
 }
 
@@ -176,3 +179,15 @@ void UIManager::OnClickSettingButton()
 void UIManager::SetChrismasSkinButton() {}
 
 void UIManager::OfflineRewardUIOpen(int /*reward*/) {}
+
+void UIManager::MoneyBoostUIOpen() {}
+
+void UIManager::MoneyBoostUIClose() {}
+
+void UIManager::PlayerCapacityBoostUIOpen() {}
+
+void UIManager::PlayerCapacityBoostUIClose() {}
+
+void UIManager::PlayerMoveSpeedBoostUIOpen(int /*kind*/) {}
+
+void UIManager::PlayerMoveSpeedBoostUIClose() {}

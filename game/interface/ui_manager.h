@@ -23,6 +23,7 @@ class CanvasImage;
 class Label;
 } // namespace Engine
 
+class BoostArea;
 class GuideText;
 class Player;
 class StageProgressUI;
@@ -108,6 +109,14 @@ public:
     // Later screens.
     void SetChrismasSkinButton();
     void OfflineRewardUIOpen(int reward);
+    /// The boost popups of the floor pads: `selectedBoostArea` is the pad whose popup opens.
+    void MoneyBoostUIOpen();
+    void MoneyBoostUIClose();
+    void PlayerCapacityBoostUIOpen();
+    void PlayerCapacityBoostUIClose();
+    /// `kind` is the skate model that the pad drew.
+    void PlayerMoveSpeedBoostUIOpen(int kind);
+    void PlayerMoveSpeedBoostUIClose();
 
     void Fields(Engine::FieldList& fields) override;
 
@@ -168,6 +177,12 @@ public:
     Engine::Color stageListCupBGLockColor;
     Engine::List<Engine::Ref<Engine::Label>> stageProgressGaugeTexts;
     Engine::List<Engine::Ref<Engine::Label>> stageListNameText;
+
+    // The boost offers: the pad whose popup is open, and the HUD's three boost buttons.
+    Engine::Ref<BoostArea> selectedBoostArea;
+    Engine::Ref<Engine::Object> workerCapacityBoostADButton;
+    Engine::Ref<Engine::Object> workerMoveSpeedBoostADButton;
+    Engine::Ref<Engine::Object> playerPriceUpBoostADButton;
 
 protected:
     void Awake() override;

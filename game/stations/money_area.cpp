@@ -127,6 +127,15 @@ void MoneyArea::AddMoneyCount(int count)
         Owner().SetActive(true);
 }
 
+void MoneyArea::ClearMoney()
+{
+    _money.Clear();
+    _laidCount = 0;
+    isAddMoney = false;
+    currentAddMoneyCount = 0;
+    addMoneyCount = 0;
+}
+
 void MoneyArea::SetMoneyCount(int count)
 {
     count = std::max(count, 0);

@@ -31,6 +31,9 @@ public:
     void AddMoneyCount(int count);
     /// Makes the pile hold exactly `count` bills, as restored from a save.
     void SetMoneyCount(int count);
+    /// Forgets every bill, lying or still to appear, without giving any back: for a stage change, which gives all
+    /// pooled objects back at once and later restores the pile from its record.
+    void ClearMoney();
     /// One bill from the pool onto the top of the pile.
     void GetMoney();
     /// Collects the top bill.

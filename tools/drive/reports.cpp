@@ -151,6 +151,7 @@ Json ReportState()
                {"loading", IsLoading()},
                {"stage", game ? game->StageIndex() : 0},
                {"money", game ? game->Money() : 0},
+               {"offline", game ? game->OfflineReward() : 0},
                {"progress", game ? Rounded(game->StageProgress()) : 0.0},
                {"progressIndex", game ? game->ProgressIndex() : 0},
                {"guideIndex", guide ? guide->GuideIndex() : 0},
