@@ -60,7 +60,7 @@ std::optional<int> RemoteInt(std::string_view key)
     if (!text)
     {
         Engine::Log::Warning("<color=#ff5555>[AdManager.CheckInterstitial]</color> the remote configuration has no {}",
-                          key);
+                             key);
         return std::nullopt;
     }
     return Util::CollectionExtensions::IntValue(*text, 0);
@@ -96,7 +96,7 @@ void AdManager::Init()
     if (singleton.Get() != &manager)
         return;
     manager.SetAdapter(std::make_unique<Adapter::ApplovinAdapter>(manager, Sdk::Services::Current().ads,
-                                                                   Adapter::ApplovinAdapter::Units::FromBuildSetting()));
+                                                                  Adapter::ApplovinAdapter::Units::FromBuildSetting()));
     Engine::Log::Info("[AdManager.Init] adapter: ApplovinAdapter");
     manager._adapter->Init();
 }
@@ -306,16 +306,16 @@ bool AdManager::CheckInterstitial(int stage)
     }
 
     SendFunnel(EInterstitialAdsFunnel::ADFN_ISC_5_N_N);
-    const std::optional<std::string> window = RemoteText(Statics::RemoteConfig::IS_N_SECSHOW);
-    const size_t split = window ? window->find(';') : std::string::npos;
+    const std::string window = RemoteText(Statics::RemoteConfig::IS_N_SECSHOW).value_or("");
+    const size_t split = window.find(';');
     if (split == std::string::npos)
     {
         // Without both numbers there is no window to count in.
         Engine::Log::Info("<color=#ff5555>[AdManager.CheckInterstitial]</color> IS_N_SECSHOW needs two numbers");
         return false;
     }
-    const int seconds = Util::CollectionExtensions::IntValue(std::string_view(*window).substr(0, split), 0);
-    const int count = Util::CollectionExtensions::IntValue(std::string_view(*window).substr(split + 1), 0);
+    const int seconds = Util::CollectionExtensions::IntValue(std::string_view(window).substr(0, split), 0);
+    const int count = Util::CollectionExtensions::IntValue(std::string_view(window).substr(split + 1), 0);
 
     if (!prvTime || SecondsSince(*prvTime) > static_cast<double>(seconds))
     {

@@ -32,15 +32,15 @@ void AdsHelper::SetIsSkippedRewardedVideoAds(bool skipped)
 
 void AdsHelper::ShowRewardedVideoAds(EPlacement placement, Engine::Callback<void(bool)> doneCallback)
 {
-    _ShowRewardedVideoAds(std::string(PlacementName(placement)), std::move(doneCallback));
+    ShowRewardedVideoAdsFor(std::string(PlacementName(placement)), std::move(doneCallback));
 }
 
 void AdsHelper::ShowInterstitial(EPlacement placement, const std::function<void()>& doneCallback)
 {
-    _ShowInterstitial(std::string(PlacementName(placement)), doneCallback);
+    ShowInterstitialFor(std::string(PlacementName(placement)), doneCallback);
 }
 
-void AdsHelper::_ShowRewardedVideoAds(const std::string& placement, Engine::Callback<void(bool)> doneCallback)
+void AdsHelper::ShowRewardedVideoAdsFor(const std::string& placement, Engine::Callback<void(bool)> doneCallback)
 {
     if (IsSkippedRewardedVideoAds())
     {
@@ -72,7 +72,7 @@ void AdsHelper::_ShowRewardedVideoAds(const std::string& placement, Engine::Call
         placement, true, kRewardedWaitSeconds);
 }
 
-void AdsHelper::_ShowInterstitial(const std::string& placement, const std::function<void()>& doneCallback)
+void AdsHelper::ShowInterstitialFor(const std::string& placement, const std::function<void()>& doneCallback)
 {
     AnalyticsSender::AdsInterstitialEvent().Prompt(placement);
     Ads::AdManager::ShowInterstitialByCondition(doneCallback, placement);

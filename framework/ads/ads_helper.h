@@ -54,10 +54,9 @@ public:
     /// A paced interstitial; the game asks for none.
     static void ShowInterstitial(EPlacement placement, const std::function<void()>& doneCallback);
 
-    // NOLINTBEGIN(readability-identifier-naming): the entries by placement text
-    static void _ShowRewardedVideoAds(const std::string& placement, Engine::Callback<void(bool)> doneCallback);
-    static void _ShowInterstitial(const std::string& placement, const std::function<void()>& doneCallback);
-    // NOLINTEND(readability-identifier-naming)
+    // The same by placement text.
+    static void ShowRewardedVideoAdsFor(const std::string& placement, Engine::Callback<void(bool)> doneCallback);
+    static void ShowInterstitialFor(const std::string& placement, const std::function<void()>& doneCallback);
 };
 
 } // namespace Quillet::Common

@@ -22,8 +22,8 @@ const std::string& AppOpenAdManager::AD_UNIT_ID()
 
 void AppOpenAdManager::Reset()
 {
-    ad.reset();
-    isShowingAd = false;
+    _ad.reset();
+    _isShowingAd = false;
 }
 
 void AppOpenAdManager::Load()
@@ -37,30 +37,30 @@ void AppOpenAdManager::Load()
             Engine::Log::Info("Failed to load the ad. (reason: {0})", error);
             return;
         }
-        ad = std::move(loaded);
+        _ad = std::move(loaded);
     });
 }
 
 void AppOpenAdManager::ShowIfAvailable()
 {
-    if (!ad || isShowingAd)
+    if (!_ad || _isShowingAd)
         return;
     Sdk::AppOpenAdEvents events;
     events.presented = [this] {
         Engine::Log::Info("Displayed app open ad");
-        isShowingAd = true;
+        _isShowingAd = true;
     };
     events.impressionRecorded = [] { Engine::Log::Info("Recorded ad impression"); };
     events.dismissed = [this] {
         Engine::Log::Info("Closed app open ad");
-        ad.reset();
-        isShowingAd = false;
+        _ad.reset();
+        _isShowingAd = false;
         Load();
     };
     events.failedToPresent = [this](const std::string& message) {
         Engine::Log::Info("Failed to present the ad (reason: {0})", message);
-        ad.reset();
-        isShowingAd = false;
+        _ad.reset();
+        _isShowingAd = false;
         Load();
     };
     events.paid = [](const std::string& currencyCode, int64_t valueMicros) {
@@ -73,8 +73,8 @@ void AppOpenAdManager::ShowIfAvailable()
                                          .placement = "APP_OPEN"});
     };
     // Shown at once: what the ad tells may come inside this call, and the ad may be dropped by it.
-    const std::shared_ptr<Sdk::AppOpenAd> shown = ad;
-    isShowingAd = true;
+    const std::shared_ptr<Sdk::AppOpenAd> shown = _ad;
+    _isShowingAd = true;
     shown->Show(std::move(events));
 }
 

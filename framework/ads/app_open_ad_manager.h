@@ -28,16 +28,16 @@ public:
     static void ShowAdIfAvailable() { Instance().ShowIfAvailable(); }
 
     void Load();
-    bool IsAvailable() const { return static_cast<bool>(ad); }
+    bool IsAvailable() const { return static_cast<bool>(_ad); }
     void ShowIfAvailable();
-    bool IsShowingAd() const { return isShowingAd; }
+    bool IsShowingAd() const { return _isShowingAd; }
 
     /// Forgets the ad; for a new run in the same process.
     void Reset();
 
 private:
-    std::shared_ptr<Sdk::AppOpenAd> ad;
-    bool isShowingAd = false;
+    std::shared_ptr<Sdk::AppOpenAd> _ad;
+    bool _isShowingAd = false;
 };
 
 } // namespace Quillet::Ads

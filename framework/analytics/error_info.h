@@ -21,7 +21,9 @@ struct ErrorInfo
 {
     ErrorInfo() = default;
     ErrorInfo(EErrorFromType fromType, int32_t code, std::string text)
-        : ErrorFromType(fromType), ErrorCode(code), ErrorStr(std::move(text))
+        : ErrorFromType(fromType),
+          ErrorCode(code),
+          ErrorStr(std::move(text))
     {
     }
 

@@ -11,8 +11,11 @@ struct RevenuePaidInfo
     RevenuePaidInfo() = default;
     RevenuePaidInfo(std::string networkName, std::string adUnitId, std::string placement, std::string networkPlacement,
                     double revenue)
-        : NetworkName(std::move(networkName)), AdUnitId(std::move(adUnitId)), Placement(std::move(placement)),
-          NetworkPlacement(std::move(networkPlacement)), Revenue(revenue)
+        : NetworkName(std::move(networkName)),
+          AdUnitId(std::move(adUnitId)),
+          Placement(std::move(placement)),
+          NetworkPlacement(std::move(networkPlacement)),
+          Revenue(revenue)
     {
     }
 

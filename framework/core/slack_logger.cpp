@@ -40,7 +40,7 @@ SlackLogger::SlackLogger(Engine::Component& runner) : _runner(&runner) {}
 
 void SlackLogger::SetupAdditionalData(std::string inTitle, std::string inContents)
 {
-    additionalDataList.push_back({"5040ff", std::move(inTitle), std::move(inContents)});
+    _additionalDataList.push_back({"5040ff", std::move(inTitle), std::move(inContents)});
 }
 
 std::string SlackLogger::Url(std::string_view path) const
@@ -68,9 +68,9 @@ void SlackLogger::SendToRemote(std::string_view inCondition, std::string_view in
         return;
 
     const size_t hash = std::hash<std::string_view>()(inStackTrace);
-    if (std::ranges::find(reportHashValue, hash) != reportHashValue.end())
+    if (std::ranges::find(_reportHashValue, hash) != _reportHashValue.end())
         return;
-    reportHashValue.push_back(hash);
+    _reportHashValue.push_back(hash);
     if (_runner)
         _runner->StartRoutine(Upload(std::string(inCondition), std::string(inStackTrace)));
 }
@@ -80,13 +80,13 @@ Engine::Routine SlackLogger::Upload(std::string condition, std::string stackTrac
     nlohmann::json attachments = nlohmann::json::array();
     attachments.push_back({{"color", "ff5040"}, {"title", "Exception type"}, {"text", condition}});
     attachments.push_back({{"color", "50ff40"}, {"title", "Callstack"}, {"text", stackTrace}});
-    for (const Attachment& data : additionalDataList)
+    for (const Attachment& data : _additionalDataList)
         attachments.push_back({{"color", data.color}, {"title", data.title}, {"text", data.text}});
 
     const std::string channel = BuildSetting::SLACK();
     const std::string icon = ":" + BuildSetting::CODE() + ":";
-    const std::string text = "Exception Occured : " + os + " v" + Engine::Device::Facts().version + " " +
-                             _setting.productName;
+    const std::string text =
+        "Exception Occured : " + _os + " v" + Engine::Device::Facts().version + " " + _setting.productName;
 
     Engine::HttpForm message;
     message.fields.Set("token", _setting.botToken);

@@ -57,7 +57,7 @@ public:
 
     /// Unset until the first report.
     std::optional<bool> IsEnabled() const { return _enabled; }
-    int ReportCount() const { return static_cast<int>(reportHashValue.size()); }
+    int ReportCount() const { return static_cast<int>(_reportHashValue.size()); }
 
 private:
     struct Attachment
@@ -71,9 +71,9 @@ private:
     std::string Url(std::string_view path) const;
 
     Engine::Ref<Engine::Component> _runner;
-    std::vector<size_t> reportHashValue;
-    std::vector<Attachment> additionalDataList;
-    std::string os = "aos";
+    std::vector<size_t> _reportHashValue;
+    std::vector<Attachment> _additionalDataList;
+    std::string _os = "aos";
     std::optional<bool> _enabled;
     SlackLoggerSetting _setting;
 };

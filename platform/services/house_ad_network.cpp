@@ -186,8 +186,8 @@ void HouseAdNetwork::ShowHouseCard(std::function<void()> closed)
         return;
     }
     EnsureClock();
-    _shown = std::make_unique<ShownCard>(ShownCard{AdFormat::Interstitial, {}, Engine::Time::UnscaledNow(), true,
-                                                   std::move(closed)});
+    _shown = std::make_unique<ShownCard>(
+        ShownCard{AdFormat::Interstitial, {}, Engine::Time::UnscaledNow(), true, std::move(closed)});
     RefreshCountdown();
 }
 
@@ -204,8 +204,8 @@ void HouseAdNetwork::RefreshCountdown()
         countdown->SetActive(!_shown->isWatched);
         if (const Engine::Ref<Engine::Object> text = countdown->Find("Text"))
             if (const Engine::Ref<Engine::Label> label = text->Get<Engine::Label>())
-                label->SetText(fmt::format("{} {} s", isRewarded ? "Reward in" : "Closes in",
-                                           static_cast<int>(std::ceil(left))));
+                label->SetText(
+                    fmt::format("{} {} s", isRewarded ? "Reward in" : "Closes in", static_cast<int>(std::ceil(left))));
     }
     if (earned)
         earned->SetActive(_shown->isWatched && isRewarded);

@@ -47,7 +47,9 @@ ApplovinAdapter::Units ApplovinAdapter::Units::FromBuildSetting()
 }
 
 ApplovinAdapter::ApplovinAdapter(Engine::Component& runner, Sdk::AdMediation* sdk, Units units)
-    : _runner(&runner), _sdk(sdk), _units(std::move(units))
+    : _runner(&runner),
+      _sdk(sdk),
+      _units(std::move(units))
 {
 }
 
@@ -358,7 +360,7 @@ void ApplovinAdapter::LoadBanner(AdManager::BannerPosiiton position)
     if (_bannerShow || !_sdk || !_isSdkReady)
         return;
     _sdk->CreateBanner(_units.banner, position == AdManager::BannerPosiiton::TOP ? Sdk::BannerPlace::TopCenter
-                                                                                : Sdk::BannerPlace::BottomCenter);
+                                                                                 : Sdk::BannerPlace::BottomCenter);
     _bannerCreated = true;
 }
 
@@ -417,11 +419,10 @@ void ApplovinAdapter::OnAdLoadFailed(AdFormat format, const std::string& /*adUni
 {
     switch (format)
     {
-    case AdFormat::Interstitial:
-    {
+    case AdFormat::Interstitial: {
         Engine::Log::Info("[ApplovinAdapter] interstitial failed to load: {} {}", error.codeName, error.message);
-        AnalyticsSender::AdsInterstitialEvent().FailedToLoad(_interstitialPlacement, EErrorFromType::MaxSdk,
-                                                             error.code, "");
+        AnalyticsSender::AdsInterstitialEvent().FailedToLoad(_interstitialPlacement, EErrorFromType::MaxSdk, error.code,
+                                                             "");
         if (_interstitialShow && !_interstitialOnScreen)
             DispatchInterstitial(false);
         _retryAttempt += 1;

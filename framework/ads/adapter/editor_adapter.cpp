@@ -26,8 +26,8 @@ void EditorAdapter::ShowInterstitial(std::function<void(bool)> callback, const s
         }));
 }
 
-void EditorAdapter::ShowRewardedVideo(std::function<void(AdManager::Code)> callback,
-                                      const std::string& /*placement*/, bool /*waitUntilLoaded*/, float /*timeOut*/)
+void EditorAdapter::ShowRewardedVideo(std::function<void(AdManager::Code)> callback, const std::string& /*placement*/,
+                                      bool /*waitUntilLoaded*/, float /*timeOut*/)
 {
     if (_runner)
         _runner->StartRoutine(AnswerLater([callback = std::move(callback)] {

@@ -22,7 +22,10 @@ struct ScriptedSdk final : Quillet::Sdk::AdMediation
     void SetVerboseLogging(bool /*verbose*/) override {}
     void SetPrivacy(bool /*consent*/, bool /*ageRestricted*/, bool /*doNotSell*/) override {}
     void ShowMediationDebugger() override {}
-    void Load(AdFormat format, const std::string& /*adUnitId*/) override { loads.push_back({format, Engine::Time::Now()}); }
+    void Load(AdFormat format, const std::string& /*adUnitId*/) override
+    {
+        loads.push_back({format, Engine::Time::Now()});
+    }
     bool IsReady(AdFormat format, const std::string& /*adUnitId*/) const override
     {
         return format == AdFormat::Rewarded ? rewardedReady : interstitialReady;
