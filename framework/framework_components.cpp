@@ -1,6 +1,8 @@
 #include "framework/framework_components.h"
 
 #include "engine/scene/component_types.h"
+#include "framework/ads/ad_manager.h"
+#include "framework/ads/ad_test_ui.h"
 #include "framework/core/app.h"
 #include "framework/core/loader.h"
 #include "framework/localize/font_change_listener.h"
@@ -11,6 +13,8 @@ namespace Quillet
 
 void AddFrameworkComponents(Engine::ComponentTypes& types)
 {
+    types.Add<Ads::AdManager>();
+    types.Add<Ads::AdTestUI>();
     types.Add<Core::App>();
     types.Add<Core::Loader>();
     types.Add<Localize::FontChangeListener>();

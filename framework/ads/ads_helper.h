@@ -2,6 +2,8 @@
 
 #include "engine/core/callback.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace Quillet::Common
@@ -35,11 +37,26 @@ public:
         best_upgrade = 17,
     };
 
+    // NOLINTNEXTLINE(readability-identifier-naming): the preference key's name
+    static constexpr std::string_view IS_SKIPPED_REWARDED_VIDEO_ADS = "ah_isrva";
+    /// Seconds that a rewarded request waits for an ad to be ready.
+    static constexpr float kRewardedWaitSeconds = 5;
+
     static std::string_view PlacementName(EPlacement placement);
 
-    /// Shows a rewarded video for `placement`, then tells `doneCallback` whether its reward was earned. This build
-    /// has no ad service to show one, so the answer is no, at once.
+    /// Development builds may skip rewarded ads: every request then earns its reward at once.
+    static bool IsSkippedRewardedVideoAds();
+    static void SetIsSkippedRewardedVideoAds(bool skipped);
+
+    /// Shows a rewarded video for `placement`, then tells `doneCallback`, exactly once, whether its reward was
+    /// earned. The game's sound is silent meanwhile.
     static void ShowRewardedVideoAds(EPlacement placement, Engine::Callback<void(bool)> doneCallback);
+    /// A paced interstitial; the game asks for none.
+    static void ShowInterstitial(EPlacement placement, const std::function<void()>& doneCallback);
+
+    // The same by placement text.
+    static void ShowRewardedVideoAdsFor(const std::string& placement, Engine::Callback<void(bool)> doneCallback);
+    static void ShowInterstitialFor(const std::string& placement, const std::function<void()>& doneCallback);
 };
 
 } // namespace Quillet::Common

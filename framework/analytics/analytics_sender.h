@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/analytics/error_info.h"
+#include "framework/analytics/revenue_paid_info.h"
+
 #include <cstddef>
 #include <deque>
 #include <string>
@@ -32,11 +35,75 @@ std::string_view NameOf(EFunnelAction action);
 namespace Delegator
 {
 
-/// Passes the interstitial ad events on to the analytics back-ends. It has none yet, so a report goes nowhere.
-class InterstitialEventDelegator
+/// The events of one kind of ad. No back-end takes them yet: the latest are kept, for whoever wants to see them.
+class AdsEventDelegator
 {
 public:
+    static constexpr size_t kKeptEvents = 64;
+
+    struct Sent
+    {
+        /// The operation's name, such as "Show".
+        std::string call;
+        /// The placement, or for "Click" and "RevenuePaid" the ad unit.
+        std::string placement;
+        ErrorInfo errorInfo;
+        RevenuePaidInfo revenue;
+    };
+
+    virtual ~AdsEventDelegator() = default;
+
     void Prompt(std::string_view placement);
+    void Load(std::string_view placement);
+    void FailedToLoad(std::string_view placement, const ErrorInfo& errorInfo);
+    void FailedToLoad(std::string_view placement, EErrorFromType fromType, int errorCode, std::string_view errorStr);
+    void Loaded(std::string_view placement);
+    void Start(std::string_view placement);
+    void FailedToStart(std::string_view placement, const ErrorInfo& errorInfo);
+    void FailedToStart(std::string_view placement, EErrorFromType fromType, int errorCode);
+    void Show(std::string_view placement);
+    void FailedToShow(std::string_view placement, const ErrorInfo& errorInfo);
+    void FailedToShow(std::string_view placement, EErrorFromType fromType, int errorCode, std::string_view errorStr);
+    void Complete(std::string_view placement);
+    void FailedToComplete(std::string_view placement, const ErrorInfo& errorInfo);
+    void FailedToComplete(std::string_view placement, EErrorFromType fromType, int errorCode,
+                          std::string_view errorStr);
+    void Click(std::string_view adUnitId);
+    void RevenuePaid(std::string_view adUnitId, const RevenuePaidInfo& info);
+
+    /// Oldest first; at most `kKeptEvents`.
+    const std::deque<Sent>& SentEvents() const { return _sent; }
+
+private:
+    void Keep(Sent sent);
+
+    std::deque<Sent> _sent;
+};
+
+class InterstitialEventDelegator final : public AdsEventDelegator
+{
+};
+
+class RewardedEventDelegator final : public AdsEventDelegator
+{
+};
+
+class BannerEventDelegator final : public AdsEventDelegator
+{
+};
+
+/// Free-form named events, kept like the ad events.
+class CustomEventDelegator
+{
+public:
+    static constexpr size_t kKeptEvents = 64;
+
+    void SendCustomEvent(std::string_view eventName);
+    /// Oldest first; at most `kKeptEvents`.
+    const std::deque<std::string>& SentEvents() const { return _sent; }
+
+private:
+    std::deque<std::string> _sent;
 };
 
 /// The steps of the funnels. No back-end takes them yet: the latest are kept, for whoever wants to see them.
@@ -101,9 +168,14 @@ public:
     /// Starts the service, once a process.
     static void Init();
     static bool IsInited();
+    /// Pauses (true) or resumes the game analytics timer named `placement`. No back-end keeps timers yet.
+    static void OnPause(bool pauseStatus, std::string_view placement);
 
     // Each starts the service first if need be.
     static Delegator::InterstitialEventDelegator& AdsInterstitialEvent();
+    static Delegator::RewardedEventDelegator& AdsRewardedVideoEvent();
+    static Delegator::BannerEventDelegator& AdsBannerEvent();
+    static Delegator::CustomEventDelegator& CustomEvent();
     static Delegator::FunnelEventDelegator& FunnelEvent();
     static Delegator::ResourceEventDelegator& ResourceEvent();
 };

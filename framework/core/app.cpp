@@ -161,10 +161,10 @@ void App::InitErrorSender()
     if (BuildSetting::IS_DEV())
     {
         const Engine::DeviceFacts& device = Engine::Device::Facts();
-        _slack = std::make_unique<SlackLogger>();
-        _slack->AddAdditionalData("Device Name", device.name);
-        _slack->AddAdditionalData("Device Model", device.model);
-        _slack->AddAdditionalData("Operating System", device.operatingSystem);
+        _slack = std::make_unique<SlackLogger>(*this);
+        _slack->SetupAdditionalData("Device Name", device.name);
+        _slack->SetupAdditionalData("Device Model", device.model);
+        _slack->SetupAdditionalData("Operating System", device.operatingSystem);
     }
     Engine::Log::Written().Subscribe(*this, [this](const Engine::LogLine& line) { LogMessageReceiver(line); });
 }

@@ -67,6 +67,11 @@ const std::string& BuildSetting::APPOPEN_AD_ID()
     return IsAndroid() ? Instance()._appopen_ads_aos : Instance()._appopen_ads_ios;
 }
 
+const std::string& BuildSetting::AD_SDK_KEY()
+{
+    return Instance()._ad_sdk_key;
+}
+
 Engine::Asset<Engine::Sprite> BuildSetting::PartnerLogo()
 {
     return Instance()._partnerLogo;
@@ -88,6 +93,7 @@ void BuildSetting::Fields(Engine::FieldList& fields)
     fields("_interstitial_ios", _interstitial_ios);
     fields("_banner_ios", _banner_ios);
     fields("_rewardedVideo_ios", _rewardedVideo_ios);
+    fields("_ad_sdk_key", _ad_sdk_key);
     fields("_partnerLogo", _partnerLogo);
     fields("_isOnDebugLogAtReleaseMode", _isOnDebugLogAtReleaseMode);
 }

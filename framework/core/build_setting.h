@@ -37,6 +37,8 @@ public:
     static const std::string& BANNER_AD_ID();
     static const std::string& REWARDED_AD_ID();
     static const std::string& APPOPEN_AD_ID();
+    /// The ad mediation SDK's key: a secret, never logged or shown.
+    static const std::string& AD_SDK_KEY();
 
     /// Empty when the loading screen shows the maker's logo alone.
     static Engine::Asset<Engine::Sprite> PartnerLogo();
@@ -62,6 +64,7 @@ private:
     std::string _interstitial_ios;
     std::string _banner_ios;
     std::string _rewardedVideo_ios;
+    std::string _ad_sdk_key;
     Engine::Asset<Engine::Sprite> _partnerLogo;
     /// Kept with the settings; nothing reads it.
     bool _isOnDebugLogAtReleaseMode = false;

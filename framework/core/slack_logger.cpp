@@ -1,16 +1,154 @@
 #include "framework/core/slack_logger.h"
 
+#include "engine/assets/fields.h"
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/device/files.h"
+#include "engine/device/http.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/image.h"
+#include "framework/core/build_setting.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <functional>
+
 namespace Quillet::Core
 {
-
-void SlackLogger::AddAdditionalData(std::string name, std::string value)
+namespace
 {
-    _additional.emplace_back(std::move(name), std::move(value));
+
+using BuildTools::BuildSetting;
+
+std::string Shortened(std::string_view text, size_t most)
+{
+    return text.size() <= most ? std::string(text) : std::string(text.substr(0, most)) + "...";
 }
 
-void SlackLogger::SendToRemote(std::string_view /*condition*/, std::string_view /*stackTrace*/)
+} // namespace
+
+void SlackLoggerSetting::Fields(Engine::FieldList& fields)
 {
-    // Posting comes with the reporter's own settings; this build has no channel to post to.
+    fields("host", host);
+    fields("botToken", botToken);
+    fields("productName", productName);
+}
+
+SlackLogger::SlackLogger(Engine::Component& runner) : _runner(&runner) {}
+
+void SlackLogger::SetupAdditionalData(std::string inTitle, std::string inContents)
+{
+    _additionalDataList.push_back({"5040ff", std::move(inTitle), std::move(inContents)});
+}
+
+std::string SlackLogger::Url(std::string_view path) const
+{
+    std::string host = _setting.host;
+    while (!host.empty() && host.back() == '/')
+        host.pop_back();
+    const bool hasScheme = host.starts_with("http://") || host.starts_with("https://");
+    return (hasScheme ? "" : "https://") + host + std::string(path);
+}
+
+void SlackLogger::SendToRemote(std::string_view inCondition, std::string_view inStackTrace)
+{
+    if (!_enabled)
+    {
+        const Engine::Asset<SlackLoggerSetting> setting =
+            Engine::Resources::Find<SlackLoggerSetting>(SlackLoggerSetting::kResourcePath);
+        if (setting)
+            _setting = *setting;
+        else
+            Engine::Log::Warning("[SlackLogger] there are no reporter settings; errors are not sent");
+        _enabled = !BuildSetting::SLACK().empty() && !_setting.host.empty() && !_setting.botToken.empty();
+    }
+    if (!*_enabled)
+        return;
+
+    const size_t hash = std::hash<std::string_view>()(inStackTrace);
+    if (std::ranges::find(_reportHashValue, hash) != _reportHashValue.end())
+        return;
+    _reportHashValue.push_back(hash);
+    if (_runner)
+        _runner->StartRoutine(Upload(std::string(inCondition), std::string(inStackTrace)));
+}
+
+Engine::Routine SlackLogger::Upload(std::string condition, std::string stackTrace)
+{
+    nlohmann::json attachments = nlohmann::json::array();
+    attachments.push_back({{"color", "ff5040"}, {"title", "Exception type"}, {"text", condition}});
+    attachments.push_back({{"color", "50ff40"}, {"title", "Callstack"}, {"text", stackTrace}});
+    for (const Attachment& data : _additionalDataList)
+        attachments.push_back({{"color", data.color}, {"title", data.title}, {"text", data.text}});
+
+    const std::string channel = BuildSetting::SLACK();
+    const std::string icon = ":" + BuildSetting::CODE() + ":";
+    const std::string text =
+        "Exception Occured : " + _os + " v" + Engine::Device::Facts().version + " " + _setting.productName;
+
+    Engine::HttpForm message;
+    message.fields.Set("token", _setting.botToken);
+    message.fields.Set("channel", channel);
+    message.fields.Set("text", text);
+    message.fields.Set("attachments", attachments.dump());
+    message.fields.Set("icon_emoji", icon);
+    message.fields.Set("username", _setting.productName);
+    const Engine::HttpRequest posted = Engine::Http::Post(Url(kMessagePath), message);
+    co_await Engine::Until([&posted] { return posted.IsDone(); });
+
+    const Engine::HttpResponse& answer = posted.Response();
+    // A warning, not an error: an error would be reported in turn.
+    if (!answer.error.empty())
+    {
+        Engine::Log::Warning("[SlackLogger] the report was not posted: {}", Shortened(answer.error, kLoggedResponse));
+        co_return;
+    }
+    Engine::Log::Info("[SlackLogger] {}", answer.text.empty() ? "ERROR" : Shortened(answer.text, kLoggedResponse));
+    if (answer.text.empty())
+        co_return;
+    std::string threadTs;
+    {
+        const nlohmann::json parsed = nlohmann::json::parse(answer.text, nullptr, false);
+        const auto ts = parsed.is_object() ? parsed.find("ts") : parsed.end();
+        if (parsed.is_object() && ts != parsed.end() && ts->is_string())
+            threadTs = ts->get<std::string>();
+    }
+    if (threadTs.empty())
+    {
+        Engine::Log::Warning("[SlackLogger] the chat host's answer names no message: {}",
+                             Shortened(answer.text, kLoggedResponse));
+        co_return;
+    }
+
+    co_await Engine::EndOfFrame();
+    std::string png;
+    {
+        const Engine::Image screen = Engine::Graphics::CaptureScreen();
+        if (!screen.IsEmpty())
+            png = screen.EncodePng();
+    }
+    co_await Engine::EndOfFrame();
+    if (!png.empty())
+        if (const Engine::FileResult written = Engine::Files::Write(kScreenshotFile, png); !written)
+            Engine::Log::Warning("[SlackLogger] the screenshot was not kept: {}", written.error);
+
+    co_await Engine::Seconds(kUploadDelay);
+    if (!Engine::Files::Exists(kScreenshotFile))
+        co_return;
+    Engine::FileResult file = Engine::Files::Read(kScreenshotFile);
+    if (!file)
+        co_return;
+    Engine::HttpForm upload;
+    upload.fields.Set("token", _setting.botToken);
+    upload.fields.Set("thread_ts", threadTs);
+    upload.fields.Set("channels", channel);
+    upload.fields.Set("icon_emoji", icon);
+    upload.fields.Set("username", _setting.productName);
+    upload.files.push_back({"file", "screenshot.png", "image/png", std::move(file.content)});
+    const Engine::HttpRequest uploaded = Engine::Http::Post(Url(kUploadPath), upload);
+    co_await Engine::Until([&uploaded] { return uploaded.IsDone(); });
 }
 
 } // namespace Quillet::Core

@@ -1,27 +1,81 @@
 #pragma once
 
+#include "engine/core/ref.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/component.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
+
+namespace Engine
+{
+class FieldList;
+}
 
 namespace Quillet::Core
 {
 
-/// The error reporter of development builds: it sends the errors of the log, with facts about the device, to the
-/// team's chat channel.
+/// Where the error reporter posts, "settings/Quillet/SlackLoggerSetting.json". The host and the bot token are the
+/// deploying team's and empty in the repository; the bot token is a secret that is never logged or shown.
+struct SlackLoggerSetting
+{
+    static constexpr std::string_view kFolder = "settings";
+    static constexpr std::string_view kResourcePath = "Quillet/SlackLoggerSetting";
+
+    /// Such as "https://chat.example.com"; without a scheme, https.
+    std::string host;
+    std::string botToken;
+    std::string productName;
+
+    void Fields(Engine::FieldList& fields);
+};
+
+/// The error reporter of development builds: it sends each distinct error of the log, with facts about the device,
+/// to the team's chat channel, and then a screenshot in the message's thread. Posting runs off the game's thread; a
+/// host that is down, slow or answers rubbish is logged as a warning, which is not reported in turn.
 class SlackLogger
 {
 public:
-    /// A fact that goes with every report.
-    void AddAdditionalData(std::string name, std::string value);
-    const std::vector<std::pair<std::string, std::string>>& AdditionalData() const { return _additional; }
+    static constexpr std::string_view kMessagePath = "/api/chat.postMessage";
+    static constexpr std::string_view kUploadPath = "/api/files.upload";
+    static constexpr std::string_view kScreenshotFile = "screen_shot.png";
+    /// Game seconds between the capture and its upload.
+    static constexpr float kUploadDelay = 2;
+    /// The most of a response that goes into the log.
+    static constexpr size_t kLoggedResponse = 400;
 
-    /// Sends one error; without a channel in the build settings nothing is sent.
-    void SendToRemote(std::string_view condition, std::string_view stackTrace);
+    /// The uploads run as routines of `runner`, and end with it.
+    explicit SlackLogger(Engine::Component& runner);
+
+    /// A fact that goes with every report.
+    void SetupAdditionalData(std::string inTitle, std::string inContents);
+
+    /// Reports one error, once for each distinct stack trace; without a channel, host or token nothing is sent.
+    void SendToRemote(std::string_view inCondition, std::string_view inStackTrace);
+
+    /// Unset until the first report.
+    std::optional<bool> IsEnabled() const { return _enabled; }
+    int ReportCount() const { return static_cast<int>(_reportHashValue.size()); }
 
 private:
-    std::vector<std::pair<std::string, std::string>> _additional;
+    struct Attachment
+    {
+        std::string color;
+        std::string title;
+        std::string text;
+    };
+
+    Engine::Routine Upload(std::string condition, std::string stackTrace);
+    std::string Url(std::string_view path) const;
+
+    Engine::Ref<Engine::Component> _runner;
+    std::vector<size_t> _reportHashValue;
+    std::vector<Attachment> _additionalDataList;
+    std::string _os = "aos";
+    std::optional<bool> _enabled;
+    SlackLoggerSetting _setting;
 };
 
 } // namespace Quillet::Core

@@ -32,12 +32,23 @@ struct AttributionConfig
     std::optional<std::array<int64_t, 5>> appSecret;
 };
 
+/// The revenue of one ad impression that an ad SDK reported itself.
+struct AdRevenue
+{
+    std::string source;
+    double revenue = 0;
+    std::string currency;
+    std::string adNetwork;
+    std::string placement;
+};
+
 /// Tells where installs came from. Started once, and then lives for the whole run.
 class AttributionService
 {
 public:
     virtual ~AttributionService() = default;
     virtual void Start(const AttributionConfig& config) = 0;
+    virtual void TrackAdRevenue(const AdRevenue& revenue) = 0;
 };
 
 } // namespace Quillet::Sdk

@@ -8,6 +8,7 @@
 #include "framework/sdk/local_notifications.h"
 #include "framework/sdk/services.h"
 #include "framework/sdk/social_sdk.h"
+#include "platform/services/house_ad_network.h"
 
 #include <optional>
 #include <string>
@@ -17,18 +18,22 @@
 namespace Platform
 {
 
-// The outside services as this machine has them: there is no network to report to, no ad network and no system tray.
+// The outside services as this machine has them: there is no network to report to and no system tray; the ads are
+// the house's own (house_ad_network.h).
 // Each does what its caller can see (it starts, completes, has its ads at once) and keeps the rest in memory.
 
 class StandInAttribution final : public Quillet::Sdk::AttributionService
 {
 public:
     void Start(const Quillet::Sdk::AttributionConfig& config) override { _config = config; }
+    void TrackAdRevenue(const Quillet::Sdk::AdRevenue& revenue) override { _revenues.push_back(revenue); }
 
     const std::optional<Quillet::Sdk::AttributionConfig>& Config() const { return _config; }
+    const std::vector<Quillet::Sdk::AdRevenue>& Revenues() const { return _revenues; }
 
 private:
     std::optional<Quillet::Sdk::AttributionConfig> _config;
+    std::vector<Quillet::Sdk::AdRevenue> _revenues;
 };
 
 class StandInSocial final : public Quillet::Sdk::SocialSdk
@@ -78,26 +83,6 @@ private:
     Engine::Event<> _updated;
 };
 
-class StandInAdMediation final : public Quillet::Sdk::AdMediation
-{
-public:
-    void Init() override { _isInitialized = true; }
-    bool IsInterstitialReady() const override { return _isInitialized; }
-
-private:
-    bool _isInitialized = false;
-};
-
-class StandInAppOpenAds final : public Quillet::Sdk::AppOpenAds
-{
-public:
-    void LoadAd() override { _isLoaded = true; }
-    bool IsAdAvailable() const override { return _isLoaded; }
-
-private:
-    bool _isLoaded = false;
-};
-
 class StandInNotifications final : public Quillet::Sdk::LocalNotifications
 {
 public:
@@ -129,8 +114,8 @@ struct StandInServices
     StandInSocial social;
     StandInAppAnalytics appAnalytics;
     StandInGameAnalytics gameAnalytics;
-    StandInAdMediation ads;
-    StandInAppOpenAds appOpenAds;
+    HouseAdNetwork ads;
+    HouseAppOpenAds appOpenAds{ads};
     StandInNotifications notifications;
 };
 

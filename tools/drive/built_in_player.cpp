@@ -136,6 +136,31 @@ std::optional<Vec2> CloseButton()
     return found;
 }
 
+bool IsHouseAdPart(const Object& object, std::string_view name)
+{
+    return object.Name() == name && object.Parent() && object.Parent()->Name() == "HouseAd";
+}
+
+/// Whether the house ad network's card is up (`watching`), and its close button once the countdown is over.
+std::optional<Vec2> WatchedAdClose(bool& watching)
+{
+    watching = false;
+    bool isCounting = false;
+    std::optional<Vec2> close;
+    Scene::ForEachObject(Include::ActiveOnly, [&](const Object& object) {
+        isCounting = isCounting || IsHouseAdPart(object, "Countdown");
+        if (!IsHouseAdPart(object, "AdClose") || !object.Get<Button>())
+            return;
+        watching = true;
+        if (const Ref<CanvasRect> rect = object.Get<CanvasRect>(); rect && !rect->ScreenRect().IsEmpty())
+        {
+            const Vec2 centre = rect->ScreenRect().Centre();
+            close = Vec2(centre.x, static_cast<float>(Screen::Size().y) - centre.y);
+        }
+    });
+    return isCounting ? std::nullopt : close;
+}
+
 /// Counts the purchases as they happen, and the longest wait for one.
 class PurchaseWatch
 {
@@ -218,6 +243,9 @@ public:
                 _steering.Stand();
                 continue;
             }
+            // An ad that was asked for is watched to the end, then closed.
+            if (WatchAd())
+                continue;
             // A popup holds the stick: close it first.
             if (const std::optional<Vec2> close = CloseButton())
             {
@@ -234,6 +262,22 @@ public:
     const Ledger& Money() const { return _ledger; }
 
 private:
+    /// True while an ad's card is up: it stands still, and taps the card's close button once the countdown is over.
+    bool WatchAd()
+    {
+        bool isWatching = false;
+        const std::optional<Vec2> close = WatchedAdClose(isWatching);
+        if (!isWatching)
+            return false;
+        _steering.Stand();
+        if (close)
+        {
+            _run.Press(*close);
+            _run.Release();
+        }
+        return true;
+    }
+
     bool IsMet() const
     {
         switch (_goal.kind)

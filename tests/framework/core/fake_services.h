@@ -20,7 +20,9 @@ struct FakeServices
     struct Attribution final : Quillet::Sdk::AttributionService
     {
         void Start(const Quillet::Sdk::AttributionConfig& given) override { config = given; }
+        void TrackAdRevenue(const Quillet::Sdk::AdRevenue& revenue) override { revenues.push_back(revenue); }
         std::optional<Quillet::Sdk::AttributionConfig> config;
+        std::vector<Quillet::Sdk::AdRevenue> revenues;
     };
 
     struct Social final : Quillet::Sdk::SocialSdk
@@ -64,18 +66,54 @@ struct FakeServices
         std::map<std::string, std::string> values;
     };
 
+    /// Up at once; every ad is ready while `isReady` holds, and shows nothing.
     struct Ads final : Quillet::Sdk::AdMediation
     {
-        void Init() override { ++inits; }
-        bool IsInterstitialReady() const override { return isReady; }
+        void SetListener(Quillet::Sdk::AdMediationListener* given) override { listener = given; }
+        void SetSdkKey(const std::string& /*key*/) override {}
+        void InitializeSdk() override
+        {
+            ++inits;
+            if (listener)
+                listener->OnSdkInitialized();
+        }
+        void SetVerboseLogging(bool /*verbose*/) override {}
+        void SetPrivacy(bool /*consent*/, bool /*ageRestricted*/, bool /*doNotSell*/) override {}
+        void ShowMediationDebugger() override {}
+        void Load(Quillet::Sdk::AdFormat /*format*/, const std::string& /*adUnitId*/) override {}
+        bool IsReady(Quillet::Sdk::AdFormat /*format*/, const std::string& /*adUnitId*/) const override
+        {
+            return isReady;
+        }
+        void Show(Quillet::Sdk::AdFormat /*format*/, const std::string& /*adUnitId*/,
+                  const std::string& /*placement*/) override
+        {
+        }
+        void CreateBanner(const std::string& /*adUnitId*/, Quillet::Sdk::BannerPlace /*place*/) override {}
+        void SetBannerBackgroundColor(const std::string& /*adUnitId*/, Engine::Color /*color*/) override {}
+        void ShowBanner(const std::string& /*adUnitId*/) override {}
+        void HideBanner(const std::string& /*adUnitId*/) override {}
+        void DestroyBanner(const std::string& /*adUnitId*/) override {}
+
+        Quillet::Sdk::AdMediationListener* listener = nullptr;
         int inits = 0;
         bool isReady = true;
     };
 
+    /// Loads at once while `isAvailable` holds, and never otherwise.
     struct AppOpenAds final : Quillet::Sdk::AppOpenAds
     {
-        void LoadAd() override { ++loads; }
-        bool IsAdAvailable() const override { return isAvailable; }
+        struct Ad final : Quillet::Sdk::AppOpenAd
+        {
+            void Show(Quillet::Sdk::AppOpenAdEvents /*events*/) override {}
+        };
+
+        void Load(const std::string& /*adUnitId*/, Loaded done) override
+        {
+            ++loads;
+            if (isAvailable && done)
+                done(std::make_shared<Ad>(), "");
+        }
         int loads = 0;
         bool isAvailable = true;
     };

@@ -113,7 +113,9 @@ TEST_F(LoaderTest, WithoutTheFrameworkTheGaugeFillsAndTheGameNeverOpens)
 
 TEST_F(LoaderTest, APartnerLogoStandsBesideTheMakers)
 {
-    assets.Write("settings/Quillet/BuildSetting.json", R"({"_partnerLogo": "cup"})");
+    // With an interstitial unit, so that the ads are there and the budget runs out fast.
+    assets.Write("settings/Quillet/BuildSetting.json",
+                 R"({"_partnerLogo": "cup", "_interstitial_aos": "i", "_interstitial_ios": "i"})");
     Open();
     Step();
     EXPECT_FALSE(IsActive("Loading/QuilletOnly"));
