@@ -60,12 +60,13 @@ TEST(ServiceEventsTest, PlayingTheGuideRecordsItsStepsTheReviewRequestAndTheTwoR
         reviews += line["call"] == "RequestReviewFlow" ? 1 : 0;
         prompts += line["call"] == "LogEvent" && arguments["name"] == "prompt_ratings" ? 1 : 0;
         if (line["call"] == "SendNotification")
-            reminders.push_back(std::chrono::round<std::chrono::minutes>(TimeOf(arguments["fireTime"]) - TimeOf(line["time"])));
+            reminders.push_back(
+                std::chrono::round<std::chrono::minutes>(TimeOf(arguments["fireTime"]) - TimeOf(line["time"])));
     }
-    const std::vector<std::string> guide = {
-        "Tutorial:Firstopen:Start", "Tutorial:Step01:Open", "Tutorial:Step02:Open", "Tutorial:Step03:Open",
-        "Tutorial:Step04:Open",     "Tutorial:Step05:Open", "Tutorial:Step06:Open", "Tutorial:Step07:Open",
-        "Tutorial:Step08:Open",     "Tutorial:Step09:Open", "Tutorial:Step10:Open", "Tutorial:Step11:Open"};
+    const std::vector<std::string> guide = {"Tutorial:Firstopen:Start", "Tutorial:Step01:Open", "Tutorial:Step02:Open",
+                                            "Tutorial:Step03:Open",     "Tutorial:Step04:Open", "Tutorial:Step05:Open",
+                                            "Tutorial:Step06:Open",     "Tutorial:Step07:Open", "Tutorial:Step08:Open",
+                                            "Tutorial:Step09:Open",     "Tutorial:Step10:Open", "Tutorial:Step11:Open"};
     ASSERT_GE(steps.size(), guide.size());
     EXPECT_EQ(std::vector(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(guide.size())), guide);
     for (const std::string& step : guide)
