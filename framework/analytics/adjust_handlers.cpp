@@ -88,7 +88,7 @@ bool StageEventHandler_Adjust::Matches(const StageShape& shape)
 {
     if (!shape.IsTyped())
         return true;
-    const AnalyticsV2Settings::_StageSettings& texts = StageTexts();
+    const AnalyticsV2Settings::StageSettingsRecord& texts = StageTexts();
     if (shape.stageType != texts.AdjustKey_Stage())
         return false;
     return !shape.HasWorld() || shape.worldType == texts.AdjustKey_World();

@@ -5,7 +5,7 @@
 namespace Quillet::Core::AnalyticsV2
 {
 
-void AnalyticsV2Settings::_StageSettings::Fields(Engine::FieldList& fields)
+void AnalyticsV2Settings::StageSettingsRecord::Fields(Engine::FieldList& fields)
 {
     fields("_prefix_world", _prefix_world);
     fields("_prefix_stage", _prefix_stage);

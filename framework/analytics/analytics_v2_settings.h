@@ -19,7 +19,7 @@ public:
     static constexpr std::string_view kResourcePath = "Quillet/AnalyticsV2Settings";
 
     /// The texts of stage events.
-    struct _StageSettings // NOLINT(readability-identifier-naming): the designers know it by this name
+    struct StageSettingsRecord
     {
         const std::string& Prefix_World() const { return _prefix_world; }
         const std::string& Prefix_Stage() const { return _prefix_stage; }
@@ -39,7 +39,7 @@ public:
     bool UseStageAutoFunnel() const { return _useStageAutoFunnel; }
     /// The highest stage number that the stage funnel reports.
     int AutoFunnelLastStage() const { return _autoFunnelLastStage; }
-    const _StageSettings& StageSettings() const { return _stageSetting; }
+    const StageSettingsRecord& StageSettings() const { return _stageSetting; }
 
     void Fields(Engine::FieldList& fields);
 
@@ -47,7 +47,7 @@ private:
     bool _useLog = true;
     bool _useStageAutoFunnel = true;
     int _autoFunnelLastStage = 5;
-    _StageSettings _stageSetting;
+    StageSettingsRecord _stageSetting;
 };
 
 } // namespace Quillet::Core::AnalyticsV2

@@ -55,7 +55,8 @@ protected:
     template <class Handler>
     void Add()
     {
-        _handlers->push_back(std::make_unique<Handler>());
+        if (_handlers)
+            _handlers->push_back(std::make_unique<Handler>());
     }
 
     /// Calls `report` on the handlers there were when it began; one added meanwhile waits for the next report.

@@ -308,7 +308,7 @@ std::string StageEventHandler_Firebase::TypeIdToStr(std::string_view type, int i
 
 StageEventHandler_Firebase::Texts StageEventHandler_Firebase::TextsOf(const StageShape& shape)
 {
-    const AnalyticsV2Settings::_StageSettings& texts = StageTexts();
+    const AnalyticsV2Settings::StageSettingsRecord& texts = StageTexts();
     Texts result;
     if (shape.IsTyped())
     {

@@ -52,10 +52,10 @@ void Design(const std::string& name, std::optional<float> value = std::nullopt)
 
 AdError GameAnalyticHelper::GetAdError(const ErrorInfo& info)
 {
-    return info.ErrorFromType() == EErrorFromType::MaxSdk ? _GetAdError_FromMax(info) : AdError::Unknown;
+    return info.ErrorFromType() == EErrorFromType::MaxSdk ? GetAdErrorFromMax(info) : AdError::Unknown;
 }
 
-AdError GameAnalyticHelper::_GetAdError_FromMax(const ErrorInfo& info)
+AdError GameAnalyticHelper::GetAdErrorFromMax(const ErrorInfo& info)
 {
     switch (info.ErrorCode())
     {

@@ -17,7 +17,7 @@ public:
     static Sdk::GameAnalytics::AdError GetAdError(const ErrorInfo& info);
 
 private:
-    static Sdk::GameAnalytics::AdError _GetAdError_FromMax(const ErrorInfo& info);
+    static Sdk::GameAnalytics::AdError GetAdErrorFromMax(const ErrorInfo& info);
 };
 
 /// The game analytics handler of one kind of ad.

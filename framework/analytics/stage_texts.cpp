@@ -5,7 +5,7 @@
 namespace Quillet::Core::AnalyticsV2
 {
 
-const AnalyticsV2Settings::_StageSettings& StageTexts()
+const AnalyticsV2Settings::StageSettingsRecord& StageTexts()
 {
     static const AnalyticsV2Settings kNewAsset;
     const AnalyticsV2Settings* settings = AnalyticsSender::Settings();

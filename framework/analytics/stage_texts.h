@@ -6,6 +6,6 @@ namespace Quillet::Core::AnalyticsV2
 {
 
 /// The loaded settings' stage texts, or those of a new settings asset when none were loaded.
-const AnalyticsV2Settings::_StageSettings& StageTexts();
+const AnalyticsV2Settings::StageSettingsRecord& StageTexts();
 
 } // namespace Quillet::Core::AnalyticsV2

@@ -22,8 +22,10 @@ protected:
     /// The names of the parameters of the app analytics event at `index`, with their values as text.
     std::vector<std::string> ParametersOf(size_t index) const
     {
+        const AppAnalytics::Parameters& parameters = services.appAnalytics.events.at(index).parameters;
         std::vector<std::string> texts;
-        for (const AppAnalytics::Parameter& parameter : services.appAnalytics.events.at(index).parameters)
+        texts.reserve(parameters.size());
+        for (const AppAnalytics::Parameter& parameter : parameters)
             std::visit([&](const auto& value) { texts.push_back(fmt::format("{}={}", parameter.name, value)); },
                        parameter.value);
         return texts;
@@ -32,6 +34,7 @@ protected:
     std::vector<std::string> EventNames() const
     {
         std::vector<std::string> names;
+        names.reserve(services.appAnalytics.events.size());
         for (const auto& event : services.appAnalytics.events)
             names.push_back(event.name);
         return names;
