@@ -11,7 +11,8 @@ Installation::Installation(const std::filesystem::path& dataFolder, std::filesys
                            std::optional<Quillet::Sdk::Services> services)
     : _assets(std::move(assets)),
       _store(dataFolder),
-      _files(dataFolder)
+      _files(dataFolder),
+      _standIns(dataFolder)
 {
     Quillet::Sdk::Services::Install(services.value_or(_standIns.Pointers()));
 }
@@ -23,6 +24,7 @@ Installation::~Installation()
 
 Engine::WorldSetup Installation::Setup(const Engine::WallClock& clock)
 {
+    _standIns.SetClock(clock);
     Engine::WorldSetup setup{.clock = clock};
     setup.prefsStore = &_store;
     setup.fileStore = &_files;
@@ -33,6 +35,11 @@ Engine::WorldSetup Installation::Setup(const Engine::WallClock& clock)
     Quillet::AddUtilComponents(setup.componentTypes);
     AddGameComponents(setup.componentTypes);
     return setup;
+}
+
+void Installation::AfterFrame()
+{
+    _standIns.AfterFrame();
 }
 
 void Installation::Start(Engine::World& world)

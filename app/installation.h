@@ -25,10 +25,12 @@ public:
 
     Engine::PrefsStore& Store() { return _store; }
 
-    /// Screen, sound and seed are left to the caller.
+    /// Screen, sound and seed are left to the caller. The clock must outlive this.
     Engine::WorldSetup Setup(const Engine::WallClock& clock);
     /// What a start does before the first scene, then the first scene.
     static void Start(Engine::World& world);
+    /// Once after every frame of the world: the stand-ins give the answers that are due.
+    void AfterFrame();
 
 private:
     std::filesystem::path _assets;

@@ -24,7 +24,7 @@ using namespace Platform;
 /// Enough to notice in time that the window is back.
 constexpr int kUnseenFrameRate = 10;
 
-void RunFrames(Engine::World& world, Window& window, Engine::Renderer& renderer)
+void RunFrames(Engine::World& world, Window& window, Engine::Renderer& renderer, Installation& installation)
 {
     FramePacer pacer;
     while (!QuitSignal::HasCome())
@@ -40,6 +40,7 @@ void RunFrames(Engine::World& world, Window& window, Engine::Renderer& renderer)
             window.Present();
         }
         world.EndFrame();
+        installation.AfterFrame();
     }
 }
 
@@ -64,7 +65,7 @@ void Play(const std::filesystem::path& dataFolder)
     Installation::Start(world);
     try
     {
-        RunFrames(world, window, renderer);
+        RunFrames(world, window, renderer, installation);
     }
     catch (...)
     {

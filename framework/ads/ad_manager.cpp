@@ -6,7 +6,7 @@
 #include "engine/scene/scene.h"
 #include "framework/ads/adapter/applovin_adapter.h"
 #include "framework/analytics/analytics_sender.h"
-#include "framework/analytics/interstitial_ads_funnel.h"
+#include "framework/analytics/analytics_types.h"
 #include "framework/core/user.h"
 #include "framework/sdk/services.h"
 #include "framework/statics/data_base.h"

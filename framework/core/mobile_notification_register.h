@@ -8,7 +8,8 @@
 namespace Quillet::Core
 {
 
-/// The local notifications that the game queues before the start reaches them; the start then schedules them all.
+/// The local notifications that the game queues before the start reaches them; the start then schedules them all,
+/// on the game's one channel.
 class MobileNotificationRegister
 {
 public:
@@ -27,8 +28,14 @@ public:
 
     /// Nothing to do on this platform.
     static void Initilize();
-    /// Cancels what the game has shown or scheduled, then schedules every queued message.
+    /// Cancels what the game has shown or scheduled, then schedules every queued message in queue order.
     static void RegistMobileNotification();
+    static void CancelAllNotifications();
+    /// The first run of a development build moves the time to a minute from now.
+    static void RegistNotification_Device(const std::string& title, const std::string& msg, Engine::LocalTime time);
+    static void RegistNotification_Android(const std::string& title, const std::string& msg, Engine::LocalTime time);
+    static bool IsGranted();
+    static std::string GetRequestInfo();
 };
 
 } // namespace Quillet::Core

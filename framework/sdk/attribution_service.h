@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Quillet::Sdk
 {
@@ -32,13 +33,14 @@ struct AttributionConfig
     std::optional<std::array<int64_t, 5>> appSecret;
 };
 
-/// The revenue of one ad impression that an ad SDK reported itself.
+/// The revenue of one ad impression.
 struct AdRevenue
 {
     std::string source;
     double revenue = 0;
     std::string currency;
     std::string adNetwork;
+    std::string adUnit;
     std::string placement;
 };
 
@@ -48,6 +50,8 @@ class AttributionService
 public:
     virtual ~AttributionService() = default;
     virtual void Start(const AttributionConfig& config) = 0;
+    /// An event that the service issued `token` for, with no further data.
+    virtual void TrackEvent(std::string_view token) = 0;
     virtual void TrackAdRevenue(const AdRevenue& revenue) = 0;
 };
 

@@ -10,6 +10,7 @@ class AttributionService;
 class GameAnalytics;
 class LocalNotifications;
 class SocialSdk;
+class StoreReview;
 
 /// The outside services that the framework talks to, as the installation hands them in. A missing one counts as a
 /// service that is not there: calls to it are skipped, and what waits for it goes on.
@@ -22,6 +23,7 @@ struct Services
     AdMediation* ads = nullptr;
     AppOpenAds* appOpenAds = nullptr;
     LocalNotifications* notifications = nullptr;
+    StoreReview* review = nullptr;
 
     /// The services must outlive their use; installing an empty set takes them away again.
     static void Install(const Services& services);

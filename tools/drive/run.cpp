@@ -70,7 +70,10 @@ void Run::Frame()
     step([&] { _world.BeginFrame(1.0f / static_cast<float>(_framesPerSecond)); });
     if (_isDrawing)
         _figures.draw.Add(MicrosOf([&] { _world.Draw(_renderer); }));
-    step([&] { _world.EndFrame(); });
+    step([&] {
+        _world.EndFrame();
+        _installation.AfterFrame();
+    });
     _figures.step.Add(stepMicros);
     StaffWatch::Instance().Look();
 }

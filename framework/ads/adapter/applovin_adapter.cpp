@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/device/prefs.h"
 #include "framework/analytics/analytics_sender.h"
-#include "framework/analytics/interstitial_ads_funnel.h"
+#include "framework/analytics/analytics_types.h"
 #include "framework/core/build_setting.h"
 #include "framework/core/user.h"
 

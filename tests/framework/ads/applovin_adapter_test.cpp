@@ -1,5 +1,6 @@
 #include "framework/ads/adapter/applovin_adapter.h"
 #include "framework/analytics/analytics_sender.h"
+#include "tests/framework/core/fake_services.h"
 #include "tests/support/world_test.h"
 
 #include <vector>
@@ -96,14 +97,16 @@ protected:
             sdk.listener->OnAdLoadFailed(format, info.adUnitId, {204, "NoFill", ""});
     }
 
-    static int RewardedShows()
+    /// The rewarded ads that the analytics heard of as shown.
+    int RewardedShows() const
     {
         int count = 0;
-        for (const auto& sent : AnalyticsSender::AdsRewardedVideoEvent().SentEvents())
-            count += sent.call == "Show" ? 1 : 0;
+        for (const std::string& call : services.gameAnalytics.calls)
+            count += call.starts_with("ad Show RewardedVideo") ? 1 : 0;
         return count;
     }
 
+    FakeServices services;
     ScriptedSdk sdk;
     Engine::Component* runner = nullptr;
     std::unique_ptr<ApplovinAdapter> adapter;
