@@ -57,13 +57,21 @@ ApplovinAdapter::~ApplovinAdapter()
 {
     if (_sdk && _isInitialized)
         _sdk->SetListener(nullptr);
-    Stop(_interstitialTimeOut);
-    Stop(_rewardedWait);
+    // Whatever still waits on the runner would wake on an adapter that is gone.
+    for (Engine::RoutineHandle& handle : _started)
+        Stop(handle);
 }
 
 Engine::RoutineHandle ApplovinAdapter::Start(Engine::Routine routine)
 {
-    return _runner ? _runner->StartRoutine(std::move(routine)) : nullptr;
+    if (!_runner)
+        return nullptr;
+    // A handle turns empty once its routine has ended.
+    std::erase_if(_started, [](const Engine::RoutineHandle& handle) { return !handle; });
+    Engine::RoutineHandle handle = _runner->StartRoutine(std::move(routine));
+    if (handle)
+        _started.push_back(handle);
+    return handle;
 }
 
 void ApplovinAdapter::Stop(Engine::RoutineHandle& handle)

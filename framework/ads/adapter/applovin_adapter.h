@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Quillet::Ads::Adapter
 {
@@ -118,6 +119,8 @@ private:
     std::string _rewardedPlacement;
     float _dealyedLoadTimeRewardedVideo = 0;
     Engine::RoutineHandle _rewardedWait;
+    /// Every routine started on the runner that may still run, to be stopped with the adapter.
+    std::vector<Engine::RoutineHandle> _started;
     uint64_t _rewardedRequest = 0;
 };
 
