@@ -18,6 +18,8 @@ void BoostArea::Fields(Engine::FieldList& fields)
     Area::Fields(fields);
     fields("boostLevel", boostLevel);
     fields("remainTime", remainTime);
+    fields("ItemKind", ItemKind);
+    fields("ADObjectTransform", ADObjectTransform);
 }
 
 void MoneyBoostArea::Fields(Engine::FieldList& fields)

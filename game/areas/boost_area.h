@@ -28,6 +28,10 @@ public:
     int boostLevel = 0;
     /// Seconds until the pad disappears.
     float remainTime = 15;
+    /// The skate variant shown at each level (speed pads).
+    Engine::List<int> ItemKind;
+    /// Where the reward's sparkle appears.
+    Engine::Ref<Engine::Object> ADObjectTransform;
 };
 
 /// A money pad: its reward lands on its own pile.

@@ -220,6 +220,16 @@ public:
 
     // Timed boosts (game_manager_boost.cpp).
     void SetBoostObject();
+    /// The boosts' routines, which the interface stops and starts by the names above: each applies its factor at
+    /// `level` for its time.
+    Engine::Routine PlayerMoveSpeedBoostOn(BoostAreaInfo info);
+    Engine::Routine PlayerCapacityBoostOn(int level);
+    Engine::Routine WorkerCapacityBoostOn(int level);
+    Engine::Routine WorkerMoveSpeedBoostOn(int level);
+    Engine::Routine PlayerPriceUpBoostOn(int level);
+    Engine::Routine FoodEatSpeedBoostOn(int level);
+    /// The floor pads' offer, by the name `kADObjectCheck` (game_manager_offers.cpp).
+    Engine::Routine ADObjectCheck();
 
     // Stage change (game_manager_stage_change.cpp).
     /// Moves to stage `index` behind the curtain, unless it is the current one or a change is under way.

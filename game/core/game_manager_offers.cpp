@@ -2,3 +2,8 @@
 #include "game/core/game_manager.h"
 
 void GameManager::StartOffers() {}
+
+Engine::Routine GameManager::ADObjectCheck()
+{
+    co_return;
+}

@@ -75,6 +75,8 @@ void UIManager::Fields(FieldList& fields)
     fields("stageProgressGaugeTexts", stageProgressGaugeTexts);
     fields("stageListNameText", stageListNameText);
     UpgradeFields(fields);
+    BoostFields(fields);
+    MapFields(fields);
 }
 
 void UIManager::Awake()
@@ -94,13 +96,22 @@ void UIManager::Awake()
 void UIManager::OnEnable()
 {
     if (Ref<GameManager> game = GameManager::Instance())
+    {
         game->ItemChange.Subscribe(*this, [this] { ItemCount(); });
+        game->StageDecorationChange.Subscribe(*this, [this] {
+            PlayerMoveSpeedBoostIconChange();
+            PlayerCapacityBoostIconChange();
+        });
+    }
 }
 
 void UIManager::OnDisable()
 {
     if (Ref<GameManager> game = Singletons::gameManager)
+    {
         game->ItemChange.Unsubscribe(*this);
+        game->StageDecorationChange.Unsubscribe(*this);
+    }
 }
 
 void UIManager::Update()
@@ -173,6 +184,4 @@ void UIManager::OnClickSettingButton()
         _settingView->SetActive(true);
 }
 
-void UIManager::SetChrismasSkinButton() {}
 
-void UIManager::OfflineRewardUIOpen(int /*reward*/) {}
