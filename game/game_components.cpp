@@ -49,6 +49,7 @@
 #include "game/interface/guide_text.h"
 #include "game/interface/locale_text.h"
 #include "game/interface/stage_progress_ui.h"
+#include "game/interface/setting_view.h"
 #include "game/interface/ui_action.h"
 #include "game/interface/ui_manager.h"
 #include "game/stations/coffee_machine.h"
@@ -83,7 +84,8 @@ void AddGameComponents(Engine::ComponentTypes& types)
               VirtualJoystick, Worker, Customer, CustomerNormal, CustomerVIP, CustomerMovement, Car, CarNormal, CarVIP,
               CarMovement, CustomerSpawner, DriveCarSpawner>();
     // The interface.
-    types.Add<UIManager, StageProgressUI, GuideManager, GuideArrow, GuideText, LocaleText, UIAction>();
+    types.Add<UIManager, StageProgressUI, GuideManager, GuideArrow, GuideText, LocaleText, UIAction,
+              Tablehop::Game::UI::SettingView>();
     // Build and upgrade pads.
     types.Add<CreateArea, UpgradeArea, TableCreateArea, DoorCreateArea, HRUpgradeAreaOpenArea,
               PlayerUpgradeAreaOpenArea, GoodsTableCreateArea, BoostArea, MoneyBoostArea, MoveSpeedItem>();

@@ -148,32 +148,49 @@ void UIManager::BoostFields(FieldList& fields)
     fields("playerCapacityLevelItemUI", playerCapacityLevelItemUI);
     fields("playerCapacityBoostBackground", playerCapacityBoostBackground);
 
-    const auto hud = [&fields](std::string_view name, HudBoostPopup& popup) {
-        const std::string base(name);
-        fields(base + "UI", popup.ui);
-        fields(base + "Text", popup.text);
-        fields(base + "TimeText", popup.timeText);
-        fields(base + "TextTemp", popup.textTemp);
-        fields(base + "TimeTextTemp", popup.timeTextTemp);
-        fields(base + "ADButton", popup.adButton);
-    };
-    hud("workerCapacityBoost", workerCapacityBoost);
-    hud("workerMoveSpeedBoost", workerMoveSpeedBoost);
-    hud("playerPriceUpBoost", playerPriceUpBoost);
-    hud("foodEatSpeedBoost", foodEatSpeedBoost);
-
-    const auto icon = [&fields](std::string_view name, BoostIcon& boostIcon) {
-        const std::string base(name);
-        fields(base + "Icon", boostIcon.icon);
-        fields(base + "Gauge", boostIcon.gauge);
-        fields(base + "TimeText", boostIcon.timeText);
-    };
-    icon("playerCapacityBoost", playerCapacityBoostIcon);
-    icon("playerMoveSpeedBoost", playerMoveSpeedBoostIcon);
-    icon("workerCapacityBoost", workerCapacityBoostIcon);
-    icon("workerMoveSpeedBoost", workerMoveSpeedBoostIcon);
-    icon("playerPriceUpBoost", playerPriceUpBoostIcon);
-    icon("foodEatSpeedBoost", foodEatSpeedBoostIcon);
+    // The field names are kept by the list, so they are written out whole.
+    fields("workerCapacityBoostUI", workerCapacityBoost.ui);
+    fields("workerCapacityBoostText", workerCapacityBoost.text);
+    fields("workerCapacityBoostTimeText", workerCapacityBoost.timeText);
+    fields("workerCapacityBoostTextTemp", workerCapacityBoost.textTemp);
+    fields("workerCapacityBoostTimeTextTemp", workerCapacityBoost.timeTextTemp);
+    fields("workerCapacityBoostADButton", workerCapacityBoost.adButton);
+    fields("workerMoveSpeedBoostUI", workerMoveSpeedBoost.ui);
+    fields("workerMoveSpeedBoostText", workerMoveSpeedBoost.text);
+    fields("workerMoveSpeedBoostTimeText", workerMoveSpeedBoost.timeText);
+    fields("workerMoveSpeedBoostTextTemp", workerMoveSpeedBoost.textTemp);
+    fields("workerMoveSpeedBoostTimeTextTemp", workerMoveSpeedBoost.timeTextTemp);
+    fields("workerMoveSpeedBoostADButton", workerMoveSpeedBoost.adButton);
+    fields("playerPriceUpBoostUI", playerPriceUpBoost.ui);
+    fields("playerPriceUpBoostText", playerPriceUpBoost.text);
+    fields("playerPriceUpBoostTimeText", playerPriceUpBoost.timeText);
+    fields("playerPriceUpBoostTextTemp", playerPriceUpBoost.textTemp);
+    fields("playerPriceUpBoostTimeTextTemp", playerPriceUpBoost.timeTextTemp);
+    fields("playerPriceUpBoostADButton", playerPriceUpBoost.adButton);
+    fields("foodEatSpeedBoostUI", foodEatSpeedBoost.ui);
+    fields("foodEatSpeedBoostText", foodEatSpeedBoost.text);
+    fields("foodEatSpeedBoostTimeText", foodEatSpeedBoost.timeText);
+    fields("foodEatSpeedBoostTextTemp", foodEatSpeedBoost.textTemp);
+    fields("foodEatSpeedBoostTimeTextTemp", foodEatSpeedBoost.timeTextTemp);
+    fields("foodEatSpeedBoostADButton", foodEatSpeedBoost.adButton);
+    fields("playerCapacityBoostIcon", playerCapacityBoostIcon.icon);
+    fields("playerCapacityBoostGauge", playerCapacityBoostIcon.gauge);
+    fields("_playerCapacityTimeText", playerCapacityBoostIcon.timeText);
+    fields("playerMoveSpeedBoostIcon", playerMoveSpeedBoostIcon.icon);
+    fields("playerMoveSpeedBoostGauge", playerMoveSpeedBoostIcon.gauge);
+    fields("_playerMoveSpeedTimeText", playerMoveSpeedBoostIcon.timeText);
+    fields("workerCapacityBoostIcon", workerCapacityBoostIcon.icon);
+    fields("workerCapacityBoostGauge", workerCapacityBoostIcon.gauge);
+    fields("_workerCapacityTimeText", workerCapacityBoostIcon.timeText);
+    fields("workerMoveSpeedBoostIcon", workerMoveSpeedBoostIcon.icon);
+    fields("workerMoveSpeedBoostGauge", workerMoveSpeedBoostIcon.gauge);
+    fields("_workerMoveSpeedTimeText", workerMoveSpeedBoostIcon.timeText);
+    fields("playerPriceUpBoostIcon", playerPriceUpBoostIcon.icon);
+    fields("playerPriceUpBoostGauge", playerPriceUpBoostIcon.gauge);
+    fields("_playerPriceUpTimeText", playerPriceUpBoostIcon.timeText);
+    fields("foodEatSpeedBoostIcon", foodEatSpeedBoostIcon.icon);
+    fields("foodEatSpeedBoostGauge", foodEatSpeedBoostIcon.gauge);
+    fields("_foodEatSpeedTimeText", foodEatSpeedBoostIcon.timeText);
     fields("playerCapacityLevelItemIcons", playerCapacityLevelItemIcons);
     fields("playerMoveSpeedLevelItemIcons", playerMoveSpeedLevelItemIcons);
 }
