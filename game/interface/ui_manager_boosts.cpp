@@ -116,6 +116,13 @@ int64_t MoneyBoostBills(int adMoneyValue, int boostLevel, int activeTables)
     return bills;
 }
 
+/// The scene's factors, or the game's defaults where it names none.
+const BoostADData& FactorData(const GameManager& game)
+{
+    static const BoostADData kDefaults;
+    return game.boostADData ? *game.boostADData : kDefaults;
+}
+
 const List<float>& FactorsOf(const BoostADData& data, int hudKind)
 {
     switch (hudKind)
@@ -269,7 +276,7 @@ void UIManager::PlayerMoveSpeedBoostUIOpen(int itemIndex)
 {
     const GameManager& game = *Singletons::gameManager;
     const int level = selectedBoostArea ? selectedBoostArea->boostLevel : 0;
-    const List<float>& factors = game.boostADData->PlayerMoveSpeedBoost();
+    const List<float>& factors = FactorData(game).PlayerMoveSpeedBoost();
     if (level >= 0 && level < factors.Count())
         WriteFloorTexts(playerMoveSpeedBoostText, playerMoveSpeedBoostTextTemp, playerMoveSpeedBoostTimeText,
                         playerMoveSpeedBoostTimeTextTemp, factors[level]);
@@ -312,7 +319,7 @@ void UIManager::PlayerCapacityBoostUIOpen()
 {
     const GameManager& game = *Singletons::gameManager;
     const int level = selectedBoostArea ? selectedBoostArea->boostLevel : 0;
-    const List<float>& factors = game.boostADData->PlayerCapacityBoost();
+    const List<float>& factors = FactorData(game).PlayerCapacityBoost();
     if (level >= 0 && level < factors.Count())
         WriteFloorTexts(playerCapacityBoostText, playerCapacityBoostTextTemp, playerCapacityBoostTimeText,
                         playerCapacityBoostTimeTextTemp, factors[level]);
@@ -462,7 +469,7 @@ void UIManager::OpenHudBoost(HudKind kind, int level)
                                         &UIManager::playerPriceUpBoost, &UIManager::foodEatSpeedBoost};
     HudBoostPopup& popup = this->*kFields[static_cast<size_t>(kind)];
     const GameManager& game = *Singletons::gameManager;
-    const List<float>& factors = FactorsOf(*game.boostADData, static_cast<int>(kind));
+    const List<float>& factors = FactorsOf(FactorData(game), static_cast<int>(kind));
     if (level < 0 || level >= factors.Count())
         return;
     _sb.clear();
