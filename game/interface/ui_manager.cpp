@@ -183,5 +183,3 @@ void UIManager::OnClickSettingButton()
     if (_settingView)
         _settingView->SetActive(true);
 }
-
-

@@ -389,8 +389,7 @@ void UIManager::OfferFloorBoost(FloorKind kind)
                 return;
             self->selectedBoostArea = nullptr;
             self->CloseFloorBoost(kind);
-            for (const Ref<BoostArea>& pad :
-                 *PadsOf(Singletons::gameManager->CurStageData(), static_cast<int>(kind)))
+            for (const Ref<BoostArea>& pad : *PadsOf(Singletons::gameManager->CurStageData(), static_cast<int>(kind)))
                 if (pad)
                     pad->Owner().SetActive(false);
         });
@@ -446,7 +445,8 @@ void UIManager::PlayerMoveSpeedBoostADReward()
     if (selectedBoostArea && level >= 0 && level < selectedBoostArea->ItemKind.Count())
         kind = selectedBoostArea->ItemKind[level];
     game.StopRoutine(GameManager::kPlayerMoveSpeedBoostOn);
-    game.StartRoutine(GameManager::kPlayerMoveSpeedBoostOn, game.PlayerMoveSpeedBoostOn({.level = level, .kind = kind}));
+    game.StartRoutine(GameManager::kPlayerMoveSpeedBoostOn,
+                      game.PlayerMoveSpeedBoostOn({.level = level, .kind = kind}));
     PlayerMoveSpeedBoostIconChange(level);
     ShowBoostIcon(playerMoveSpeedBoostIcon, game.BoostTime());
 }
@@ -627,21 +627,22 @@ void UIManager::ShowBoostIcon(BoostIcon& icon, float seconds)
     icon.gauge->SetFillAmount(1);
     BoostIcon* const shown = &icon;
     const Ref<UIManager> self = this;
-    icon.tween = Tweens::Fill(*icon.gauge, 0, seconds)
-                     .From(1.0f)
-                     .SetEase(Ease::Linear)
-                     .OnUpdate([self, shown] {
-                         if (!self)
-                             return;
-                         shown->remaining -= Time::SmoothDelta();
-                         WriteBoostCountdown(shown->timeArray, shown->remaining);
-                         if (shown->timeText)
-                             shown->timeText->SetText(std::string_view(shown->timeArray.data(), shown->timeArray.size()));
-                     })
-                     .OnComplete([self, shown] {
-                         if (self && shown->icon)
-                             shown->icon->SetActive(false);
-                     });
+    icon.tween =
+        Tweens::Fill(*icon.gauge, 0, seconds)
+            .From(1.0f)
+            .SetEase(Ease::Linear)
+            .OnUpdate([self, shown] {
+                if (!self)
+                    return;
+                shown->remaining -= Time::SmoothDelta();
+                WriteBoostCountdown(shown->timeArray, shown->remaining);
+                if (shown->timeText)
+                    shown->timeText->SetText(std::string_view(shown->timeArray.data(), shown->timeArray.size()));
+            })
+            .OnComplete([self, shown] {
+                if (self && shown->icon)
+                    shown->icon->SetActive(false);
+            });
 }
 
 void UIManager::ApplyMoveSpeedIcon(int levelIndex, int itemIndex)

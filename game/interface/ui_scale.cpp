@@ -9,7 +9,10 @@ using namespace Engine;
 Tween UIScale::Pulse(Object& target, float scale, float seconds)
 {
     target.SetLocalScale(kOne);
-    return Tweens::Scale(target, Vec3(scale), seconds).SetEase(Ease::Linear).SetLoops(kForever, Loop::BackAndForth).Keep();
+    return Tweens::Scale(target, Vec3(scale), seconds)
+        .SetEase(Ease::Linear)
+        .SetLoops(kForever, Loop::BackAndForth)
+        .Keep();
 }
 
 void UIScale::Fields(FieldList& fields)

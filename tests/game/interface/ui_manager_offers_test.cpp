@@ -61,16 +61,26 @@ std::string Text(std::string_view path)
 TEST(OfferTextsTest, TimersAmountsAndPercentsReadAsThePlayerSeesThem)
 {
     // The boost timer: five characters, the tens of minutes always 0, never below zero.
-    for (const auto& [seconds, shown] : {std::pair{180.0f, "03:00"}, {179.9f, "02:59"}, {599.0f, "09:59"},
-                                         {660.0f, "01:00"}, {0.0f, "00:00"}, {-0.4f, "00:00"}})
+    for (const auto& [seconds, shown] : {std::pair{180.0f, "03:00"},
+                                         {179.9f, "02:59"},
+                                         {599.0f, "09:59"},
+                                         {660.0f, "01:00"},
+                                         {0.0f, "00:00"},
+                                         {-0.4f, "00:00"}})
         EXPECT_EQ(Countdown(seconds), shown) << seconds;
     // The holiday countdown by the size of what is left.
-    for (const auto& [seconds, shown] : {std::pair{7'500.0, "2h5m"}, {3'599.0, "59:59"}, {61.0, "1:1"},
-                                         {3 * 86'400.0 + 4 * 3'600.0 + 59, "3d 4h"}, {-2.0, "0:0"}})
+    for (const auto& [seconds, shown] : {std::pair{7'500.0, "2h5m"},
+                                         {3'599.0, "59:59"},
+                                         {61.0, "1:1"},
+                                         {3 * 86'400.0 + 4 * 3'600.0 + 59, "3d 4h"},
+                                         {-2.0, "0:0"}})
         EXPECT_EQ(HolidayCountdown(seconds), shown) << seconds;
     // The map's amounts; one beyond 32 bits stops at the most a wallet holds.
-    for (const auto& [amount, shown] : {std::pair<int64_t, std::string>{999, "999"}, {1'000, "1.0K"},
-                                        {1'250, "1.25K"}, {1'500'000, "1.5M"}, {1'500'000'000, "1.5B"},
+    for (const auto& [amount, shown] : {std::pair<int64_t, std::string>{999, "999"},
+                                        {1'000, "1.0K"},
+                                        {1'250, "1.25K"},
+                                        {1'500'000, "1.5M"},
+                                        {1'500'000'000, "1.5B"},
                                         {int64_t{1} << 40, "2.15B"}})
         EXPECT_EQ(Amount(amount), shown) << amount;
     EXPECT_EQ(Percent("Speed +", 1.5f), "Speed +50%");

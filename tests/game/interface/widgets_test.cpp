@@ -13,8 +13,8 @@ TEST(SafeAreaTest, EachFlagKeepsClearOfItsOwnEdgeOnly)
     const Vec2 screen{100, 200};
     struct Case
     {
-        bool upper;
-        bool under;
+        bool upper = false;
+        bool under = false;
         Rect area;
     };
     for (const Case& c : {Case{true, true, safe}, Case{true, false, {{5, 0}, {95, 180}}},
