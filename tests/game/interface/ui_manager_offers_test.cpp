@@ -180,6 +180,21 @@ TEST_F(BoostOfferTest, TheMoneyPadPaysItsBillsOntoItsPileAndGoesAway)
     EXPECT_EQ(pile.SavedMoneyCount() - before, 200);
 }
 
+TEST_F(BoostOfferTest, TheSpeedPopupShowsThePadsLevelAndItsLastVariantForOneBeyondIt)
+{
+    LoadPads(R"({"name": "Pad", "components": {"BoostArea": {"boostLevel": 1}}})");
+    Ui().selectedBoostArea = &At<BoostArea>("Stage/Pad");
+    Ui().PlayerMoveSpeedBoostUIOpen(5);
+    constexpr std::string_view kLevels = "Interface/Boosts/Speed/Panel/Levels/";
+    EXPECT_TRUE(Shown("Interface/Boosts/Speed"));
+    EXPECT_FALSE(Shown(std::string(kLevels) + "Level1"));
+    EXPECT_TRUE(Shown(std::string(kLevels) + "Level2"));
+    EXPECT_FALSE(Shown(std::string(kLevels) + "Level2/Shoe"));
+    EXPECT_TRUE(Shown(std::string(kLevels) + "Level2/Bolt")) << "two variants: the last one stands for 5";
+    EXPECT_TRUE(Shown("Interface/Boosts/Speed/Panel/Backgrounds/Plain"));
+    EXPECT_FALSE(Shown("Interface/Boosts/Speed/Panel/Backgrounds/Holiday"));
+}
+
 TEST_F(BoostOfferTest, TheHolidayOfferCountsDownToItsEndAndIsGoneAfterIt)
 {
     LoadPads(R"({"name": "Plain"}, {"name": "Holiday", "active": false})");
