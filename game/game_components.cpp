@@ -44,12 +44,19 @@
 #include "game/core/string_manager.h"
 #include "game/core/touch_manager.h"
 #include "game/core/transition_manager.h"
+#include "game/interface/appearance_animation.h"
+#include "game/interface/drag_image.h"
 #include "game/interface/guide_arrow.h"
 #include "game/interface/guide_manager.h"
 #include "game/interface/guide_text.h"
 #include "game/interface/locale_text.h"
+#include "game/interface/safe_area.h"
+#include "game/interface/setting_view.h"
 #include "game/interface/stage_progress_ui.h"
+#include "game/interface/ui_action.h"
 #include "game/interface/ui_manager.h"
+#include "game/interface/ui_rotation.h"
+#include "game/interface/ui_scale.h"
 #include "game/stations/coffee_machine.h"
 #include "game/stations/counter.h"
 #include "game/stations/door.h"
@@ -82,7 +89,9 @@ void AddGameComponents(Engine::ComponentTypes& types)
               VirtualJoystick, Worker, Customer, CustomerNormal, CustomerVIP, CustomerMovement, Car, CarNormal, CarVIP,
               CarMovement, CustomerSpawner, DriveCarSpawner>();
     // The interface.
-    types.Add<UIManager, StageProgressUI, GuideManager, GuideArrow, GuideText, LocaleText>();
+    types.Add<UIManager, StageProgressUI, GuideManager, GuideArrow, GuideText, LocaleText, UIAction,
+              Tablehop::Game::UI::SettingView, SafeArea, DragImage, UIRotation, UIScale, UIScaleGroup,
+              AppearanceAnimation, CheckAnimation>();
     // Build and upgrade pads.
     types
         .Add<CreateArea, UpgradeArea, TableCreateArea, DoorCreateArea, HRUpgradeAreaOpenArea, PlayerUpgradeAreaOpenArea,

@@ -85,10 +85,15 @@ struct LocaleKey
     static constexpr std::string_view Staff_Upgrades = "Staff_Upgrades";
     static constexpr std::string_view Player_Upgrades = "Player_Upgrades";
     static constexpr std::string_view Fully_Upgraded = "Fully_Upgraded";
+    static constexpr std::string_view Welcome_Back = "Welcome_Back";
+    static constexpr std::string_view Offline_Desc = "Offline_Desc";
+    static constexpr std::string_view Boost_Eat_Speed = "Boost_Eat_Speed";
+    static constexpr std::string_view Stage_List = "Stage_List";
+    static constexpr std::string_view Map = "Map";
     // NOLINTEND(readability-identifier-naming)
 
     /// Every key above, in that order.
-    static constexpr std::array<std::string_view, 75> kAll{
+    static constexpr std::array<std::string_view, 80> kAll{
         Create_Door,
         Create_Table,
         Create_Coffee_Machine,
@@ -164,6 +169,11 @@ struct LocaleKey
         Staff_Upgrades,
         Player_Upgrades,
         Fully_Upgraded,
+        Welcome_Back,
+        Offline_Desc,
+        Boost_Eat_Speed,
+        Stage_List,
+        Map,
     };
 };
 

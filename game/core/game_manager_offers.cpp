@@ -180,12 +180,12 @@ Engine::Routine GameManager::BoostADUICheck()
             continue;
         std::array<Engine::Ref<Engine::Object>, 3> buttons;
         int count = 0;
-        if (_workerCapacityBoost == 1 && _workerCount > 0 && ui->workerCapacityBoostADButton)
-            buttons[count++] = ui->workerCapacityBoostADButton;
-        if (_workerMoveSpeedBoost == 1 && _workerCount > 0 && ui->workerMoveSpeedBoostADButton)
-            buttons[count++] = ui->workerMoveSpeedBoostADButton;
-        if (_playerPriceUpBoost == 1 && ui->playerPriceUpBoostADButton)
-            buttons[count++] = ui->playerPriceUpBoostADButton;
+        if (_workerCapacityBoost == 1 && _workerCount > 0 && ui->workerCapacityBoost.adButton)
+            buttons[count++] = ui->workerCapacityBoost.adButton;
+        if (_workerMoveSpeedBoost == 1 && _workerCount > 0 && ui->workerMoveSpeedBoost.adButton)
+            buttons[count++] = ui->workerMoveSpeedBoost.adButton;
+        if (_playerPriceUpBoost == 1 && ui->playerPriceUpBoost.adButton)
+            buttons[count++] = ui->playerPriceUpBoost.adButton;
         if (count == 0)
             continue;
 

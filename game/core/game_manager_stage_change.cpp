@@ -217,8 +217,8 @@ Engine::Routine GameManager::StageChangeCoroutine(int index)
     StartSpawners();
     if (_workerCount == 0 && ui)
     {
-        SetShown(ui->workerCapacityBoostADButton, false);
-        SetShown(ui->workerMoveSpeedBoostADButton, false);
+        SetShown(ui->workerCapacityBoost.adButton, false);
+        SetShown(ui->workerMoveSpeedBoost.adButton, false);
     }
     _stageChangeWait = false;
     co_await Yielders::WaitForSeconds(kStepSeconds);

@@ -9,9 +9,10 @@ namespace
 {
 
 /// Every key that the interface may show; anything else shows as nothing.
-constexpr std::array<std::string_view, 74> kKeys = {
+constexpr std::array<std::string_view, 80> kKeys = {
     "Boost",
     "Boost_Capacity",
+    "Boost_Eat_Speed",
     "Boost_PriceUp",
     "Boost_Speed",
     "Boost_Timer",
@@ -51,12 +52,14 @@ constexpr std::array<std::string_view, 74> kKeys = {
     "LANGUAGE_po",
     "LANGUAGE_zh_trad",
     "Lock",
+    "Map",
     "Max",
     "Money_Pocket",
     "Move_Speed",
     "New_Cafe_Desc",
     "Off",
     "Offline",
+    "Offline_Desc",
     "On",
     "Open",
     "Open_HROffice",
@@ -71,6 +74,7 @@ constexpr std::array<std::string_view, 74> kKeys = {
     "Put_It_Counter",
     "Put_It_PackageTable",
     "SETTING_HAPTIC",
+    "SETTING_OFF",
     "SETTING_ON",
     "SETTING_SOUND",
     "SETTING_TITLE",
@@ -81,7 +85,9 @@ constexpr std::array<std::string_view, 74> kKeys = {
     "Staff",
     "Staff_Upgrades",
     "Stage",
+    "Stage_List",
     "Throw_EmptyCup",
+    "Welcome_Back",
     "World_Map_Desc",
     "World_Map_Title",
 };

@@ -74,10 +74,9 @@ void UIManager::Fields(FieldList& fields)
     fields("stageListCupBGLockColor", stageListCupBGLockColor);
     fields("stageProgressGaugeTexts", stageProgressGaugeTexts);
     fields("stageListNameText", stageListNameText);
-    fields("workerCapacityBoostADButton", workerCapacityBoostADButton);
-    fields("workerMoveSpeedBoostADButton", workerMoveSpeedBoostADButton);
-    fields("playerPriceUpBoostADButton", playerPriceUpBoostADButton);
     UpgradeFields(fields);
+    BoostFields(fields);
+    MapFields(fields);
 }
 
 void UIManager::Awake()
@@ -97,13 +96,22 @@ void UIManager::Awake()
 void UIManager::OnEnable()
 {
     if (Ref<GameManager> game = GameManager::Instance())
+    {
         game->ItemChange.Subscribe(*this, [this] { ItemCount(); });
+        game->StageDecorationChange.Subscribe(*this, [this] {
+            PlayerMoveSpeedBoostIconChange();
+            PlayerCapacityBoostIconChange();
+        });
+    }
 }
 
 void UIManager::OnDisable()
 {
     if (Ref<GameManager> game = Singletons::gameManager)
+    {
         game->ItemChange.Unsubscribe(*this);
+        game->StageDecorationChange.Unsubscribe(*this);
+    }
 }
 
 void UIManager::Update()
@@ -175,19 +183,3 @@ void UIManager::OnClickSettingButton()
     if (_settingView)
         _settingView->SetActive(true);
 }
-
-void UIManager::SetChrismasSkinButton() {}
-
-void UIManager::OfflineRewardUIOpen(int /*reward*/) {}
-
-void UIManager::MoneyBoostUIOpen() {}
-
-void UIManager::MoneyBoostUIClose() {}
-
-void UIManager::PlayerCapacityBoostUIOpen() {}
-
-void UIManager::PlayerCapacityBoostUIClose() {}
-
-void UIManager::PlayerMoveSpeedBoostUIOpen(int /*kind*/) {}
-
-void UIManager::PlayerMoveSpeedBoostUIClose() {}

@@ -6,25 +6,37 @@
 
 void UIManager::OfferRewardedAd(Quillet::Common::AdsHelper::EPlacement placement, Engine::Callback<> reward)
 {
+    OfferRewardedAd(placement, std::move(reward), {});
+}
+
+void UIManager::OfferRewardedAd(Quillet::Common::AdsHelper::EPlacement placement, Engine::Callback<> reward,
+                                Engine::Callback<> after)
+{
     if (Singletons::gameManager && Singletons::gameManager->NoRewardADS)
     {
         if (reward)
             reward();
+        if (after)
+            after();
         return;
     }
     if (adScreenGuard)
         adScreenGuard->SetActive(true);
     _pendingReward = std::move(reward);
+    _pendingAfter = std::move(after);
     const Engine::Ref<UIManager> self = this;
     Quillet::Common::AdsHelper::ShowRewardedVideoAds(placement, [self](bool isSuccess) {
         if (!self)
             return;
         Engine::Callback<> earned = std::move(self->_pendingReward);
+        Engine::Callback<> then = std::move(self->_pendingAfter);
         if (isSuccess && earned)
             earned();
         if (self->adScreenGuard)
             self->adScreenGuard->SetActive(false);
         if (const Engine::Ref<Joystick> joystick = Singletons::Joystick)
             joystick->Clear();
+        if (then)
+            then();
     });
 }

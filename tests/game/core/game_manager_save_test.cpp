@@ -317,14 +317,17 @@ TEST_F(GameManagerSaveTest, TheNextStageOpensAtAFullStageAndIsOfferedFrom80Perce
     {
         store.Clear();
         Start();
-        // The HUD of the test has no stage list: it is given one and the saved game is read again.
+        // The HUD's stage list is swapped for two plain entries shown at first, and the saved game is read again.
         UIManager& ui = *Singletons::uiManager;
         for (auto* list : {&ui.stageListLocks, &ui.stageListEnterADButton, &ui.worldMapLock})
+        {
+            list->Clear();
             for (const std::string_view name : {"A", "B"})
             {
                 list->Add(&Scene::Create(std::string(name)));
                 list->Last()->SetActive(true);
             }
+        }
         // The start's own progress check has stored the stage's built share by now.
         Prefs::SetFloat("Stage_0_stageProgress", each.progress);
         if (const std::optional<int> stored = each.stored; stored.has_value())

@@ -1,0 +1,34 @@
+#include "game/interface/ui_rotation.h"
+
+#include "engine/assets/fields.h"
+#include "engine/scene/object.h"
+#include "engine/tween/tweens.h"
+
+using namespace Engine;
+
+void UIRotation::Fields(FieldList& fields)
+{
+    fields("_transform", _transform);
+    fields("_rotateVector", _rotateVector);
+    fields("_rotateDuration", _rotateDuration);
+}
+
+void UIRotation::Awake()
+{
+    if (!_transform)
+        _transform = &Owner();
+    _tween = Tweens::RotateBy(*_transform, _rotateVector, _rotateDuration)
+                 .SetEase(Ease::Linear)
+                 .SetLoops(kForever, Loop::Restart)
+                 .Keep();
+}
+
+void UIRotation::OnEnable()
+{
+    _tween.Restart();
+}
+
+void UIRotation::OnDisable()
+{
+    _tween.Pause();
+}
