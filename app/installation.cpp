@@ -5,6 +5,7 @@
 #include "game/game_components.h"
 #include "platform/system/build_facts.h"
 #include "platform/system/machine.h"
+#include "util/util_components.h"
 
 Installation::Installation(const std::filesystem::path& dataFolder, std::filesystem::path assets,
                            std::optional<Quillet::Sdk::Services> services)
@@ -29,6 +30,7 @@ Engine::WorldSetup Installation::Setup(const Engine::WallClock& clock)
     setup.facts = Platform::FactsOfThisMachine();
     setup.assetFolders = {_assets, Platform::BuildFacts::BuiltAssets()};
     Quillet::AddFrameworkComponents(setup.componentTypes);
+    Quillet::AddUtilComponents(setup.componentTypes);
     AddGameComponents(setup.componentTypes);
     return setup;
 }
