@@ -32,6 +32,14 @@ void SnapScrollView::Start()
     ResetItemNormals();
 }
 
+void SnapScrollView::OnDisable()
+{
+    ScrollView::OnDisable();
+    // Its routines end here, those that mark a drag among them.
+    _isOnDrag = false;
+    _coSnap = nullptr;
+}
+
 void SnapScrollView::Init()
 {
     if (_isInited)
@@ -53,7 +61,10 @@ void SnapScrollView::ResetItemNormals()
     const float step = _itemWidth + _spacing;
     if (step <= 0)
         return; // items without width would never end the list
-    for (int k = 0; static_cast<float>(k) * step < contentWidth - _padding; ++k)
+    // Item k starts k steps in from the first. Counting up to the content's far end less one padding, as one might,
+    // finds a further item that is not there whenever the padding is wider than the spacing; the items end one
+    // padding before that.
+    for (int k = 0; static_cast<float>(k) * step < contentWidth - 2 * _padding; ++k)
         _itemNormlas.push_back(range > 0 ? static_cast<float>(k) * step / range : 0);
 }
 
@@ -63,7 +74,8 @@ void SnapScrollView::GoItemPos(int itemIndex, bool immediate)
         return;
     if (!immediate)
     {
-        StartRoutine(Co_GoItemPos(itemIndex));
+        StopRoutine(_coGoItem);
+        StartRoutine(_coGoItem, Co_GoItemPos(itemIndex));
         return;
     }
     _isOnDrag = true;
@@ -88,6 +100,7 @@ void SnapScrollView::OnBeginDrag(const Engine::PointerEvent& event)
     _isOnDrag = true;
     StopRoutine(_coSnap);
     _coSnap = nullptr;
+    StopRoutine(_coGoItem); // the finger takes over
     ScrollView::OnBeginDrag(event);
 }
 
@@ -143,6 +156,11 @@ Engine::Routine SnapScrollView::Co_GoItemPos(int newItemIndex)
         co_return;
     const float begin = _itemNormlas[static_cast<size_t>(_itemIndex)];
     const float target = _itemNormlas[static_cast<size_t>(newItemIndex)];
+    // Counted as a drag, so that the settle check keeps out of the way: a settle started half way would pull the
+    // view back to whichever item was nearest then, and end there after the move.
+    StopRoutine(_coSnap);
+    _coSnap = nullptr;
+    _isOnDrag = true;
     float elapsed = 0;
     while (elapsed < kGoItemSeconds)
     {
@@ -151,6 +169,7 @@ Engine::Routine SnapScrollView::Co_GoItemPos(int newItemIndex)
         elapsed += Engine::Time::Delta();
     }
     SetHorizontalPosition(target);
+    _isOnDrag = false;
     SetItemIndex(newItemIndex);
 }
 

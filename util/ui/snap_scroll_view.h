@@ -44,6 +44,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDisable() override;
 
 private:
     void SetItemIndex(int index);
@@ -66,6 +67,7 @@ private:
     std::vector<float> _itemNormlas;
     bool _isOnDrag = false;
     Engine::RoutineHandle _coSnap;
+    Engine::RoutineHandle _coGoItem;
     bool _isInited = false;
     int _itemIndex = 0;
     bool _dragLock = false;
