@@ -35,8 +35,8 @@ Engine::WorldSetup Installation::Setup(const Engine::WallClock& clock)
     return setup;
 }
 
-void Installation::Start(Engine::World& world)
+void Installation::Start(Engine::World& world, int scene)
 {
     LocalPushMsg::RegistMobileNotifications();
-    world.Start();
+    world.Start(scene);
 }

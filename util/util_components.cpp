@@ -1,6 +1,7 @@
 #include "util/util_components.h"
 
 #include "engine/scene/component_types.h"
+#include "util/diagnostics/frame_helper_setup.h"
 #include "util/transform/simple_rotation.h"
 #include "util/transform/simple_transform_info.h"
 #include "util/transform/simple_transformer2.h"
@@ -26,7 +27,7 @@ void AddUtilComponents(Engine::ComponentTypes& types)
 {
     // Each component of the library is added here, one line apiece.
     types.Add<Util::SimpleTF::SimpleTransformInfo, Util::SimpleTF::SimpleTransformer2>();
-    types.Add<Util::SimpleRotation, Util::SpriteImport, Util::SpriteAnimator>();
+    types.Add<Util::SimpleRotation, Util::SpriteImport, Util::SpriteAnimator, Util::FrameHelperSetup>();
     types.Add<UI::CurrencyParticle, UI::CurrencyEffector, UI::ShowroomCurrencyHUD>();
     types.Add<UI::SnapScrollView, UI::FastButton, UI::UISimpleRectMatchScaler, UI::UISimpleRotation, UI::UISimpleScaler,
               UI::UIMono>();
