@@ -2,8 +2,10 @@
 
 #include "engine/scene/component_types.h"
 #include "util/diagnostics/frame_helper_setup.h"
+#include "util/transform/camera_controller.h"
 #include "util/transform/simple_rotation.h"
 #include "util/transform/simple_transform_info.h"
+#include "util/transform/simple_transformer.h"
 #include "util/transform/simple_transformer2.h"
 #include "util/ui/currency_effector.h"
 #include "util/ui/currency_particle.h"
@@ -26,7 +28,9 @@ namespace Quillet
 void AddUtilComponents(Engine::ComponentTypes& types)
 {
     // Each component of the library is added here, one line apiece.
-    types.Add<Util::SimpleTF::SimpleTransformInfo, Util::SimpleTF::SimpleTransformer2>();
+    types.Add<Util::SimpleTF::SimpleTransformInfo, Util::SimpleTF::SimpleTransformer2,
+              Util::SimpleTF::SimpleTransformer>();
+    types.Add<Util::SimpleCC::CameraInfo, Util::SimpleCC::CameraController>();
     types.Add<Util::SimpleRotation, Util::SpriteImport, Util::SpriteAnimator, Util::FrameHelperSetup>();
     types.Add<UI::CurrencyParticle, UI::CurrencyEffector, UI::ShowroomCurrencyHUD>();
     types.Add<UI::SnapScrollView, UI::FastButton, UI::UISimpleRectMatchScaler, UI::UISimpleRotation, UI::UISimpleScaler,
