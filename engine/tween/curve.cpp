@@ -16,7 +16,10 @@ constexpr int kEaseSamples = 32;
 
 Curve::Curve(std::vector<Key> keys) : _keys(std::move(keys))
 {
-    std::ranges::stable_sort(_keys, {}, &Key::time);
+    // Keys that share a time keep their order, which makes a step. Few keys: an insertion sort does.
+    for (size_t i = 1; i < _keys.size(); ++i)
+        for (size_t j = i; j > 0 && _keys[j].time < _keys[j - 1].time; --j)
+            std::swap(_keys[j], _keys[j - 1]);
 }
 
 Curve Curve::Of(Ease ease)

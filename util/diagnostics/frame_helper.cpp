@@ -45,7 +45,7 @@ void FrameHelper::Init(bool useAvg, int avgCount)
         return;
     Engine::Object& object = Engine::Scene::Create("[FrameHelper]");
     object.MakePersistent();
-    _comp = &object.Add<_Comp>();
+    _comp = &object.Add<Comp>();
 }
 
 void FrameHelper::Clear()
@@ -70,7 +70,7 @@ void FrameHelper::RemoveallOnChangeFrameListeners()
     _onChangeFrameAction.Clear();
 }
 
-void FrameHelper::_Comp::Start()
+void FrameHelper::Comp::Start()
 {
     _useAvg = FrameHelper::_useAvg && FrameHelper::_avgCount > 0;
     if (_useAvg)
@@ -81,7 +81,7 @@ void FrameHelper::_Comp::Start()
     }
 }
 
-void FrameHelper::_Comp::Update()
+void FrameHelper::Comp::Update()
 {
     _temp = Engine::Time::UnscaledDelta();
     if (_temp <= 0) // the first frame has no length to measure
@@ -114,7 +114,7 @@ void FrameHelper::_Comp::Update()
     }
 }
 
-void FrameHelper::_Comp::LateUpdate()
+void FrameHelper::Comp::LateUpdate()
 {
     if (Visible && !_lines[0])
         MakeOverlay();
@@ -152,7 +152,7 @@ void FrameHelper::_Comp::LateUpdate()
     }
 }
 
-void FrameHelper::_Comp::MakeOverlay()
+void FrameHelper::Comp::MakeOverlay()
 {
     Engine::Object& overlay = Engine::Scene::Create("Overlay", &Owner());
     overlay.SetActive(false);

@@ -21,7 +21,7 @@ class FrameHelper
 {
 public:
     /// The meter: one persistent object, made by the first `Init`.
-    class _Comp : public Engine::Component
+    class Comp : public Engine::Component
     {
     public:
         void Start() override;
@@ -58,7 +58,7 @@ public:
     static inline bool ValidAvgFPS = false;
 
 private:
-    static inline Engine::Ref<_Comp> _comp;
+    static inline Engine::Ref<Comp> _comp;
     static inline bool _useAvg = false;
     static inline int _avgCount = 0;
     /// With the averaged rate.

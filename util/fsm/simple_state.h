@@ -16,38 +16,38 @@ template <class TKey>
 class SimpleState
 {
 public:
-    using ChangeCallback = Engine::Callback<void(TKey, std::any)>;
+    using ChangeCallback = Engine::Callback<void(TKey, const std::any&)>;
 
     virtual ~SimpleState() = default;
 
     virtual TKey StateKey() const = 0;
 
     /// Releases first, so that a state adopted by a second machine forgets the first one.
-    void Init(Engine::Ref<Engine::Component> coroutineOwner, ChangeCallback onChangeState, std::any initParam)
+    void Init(Engine::Ref<Engine::Component> coroutineOwner, ChangeCallback onChangeState, const std::any& initParam)
     {
         Release();
         _coroutineOwner = coroutineOwner;
         _onChangeState = std::move(onChangeState);
-        _Init(std::move(initParam));
+        Init_(initParam);
     }
 
     void Release()
     {
         _coroutineOwner = nullptr;
         _onChangeState = nullptr;
-        _Release();
+        Release_();
     }
 
-    void Start(TKey preStateKey, std::any startParam) { _Start(preStateKey, std::move(startParam)); }
-    void Finish(TKey nextStateKey) { _Finish(nextStateKey); }
-    void Update() { _Update(); }
+    void Start(TKey preStateKey, const std::any& startParam) { Start_(preStateKey, startParam); }
+    void Finish(TKey nextStateKey) { Finish_(nextStateKey); }
+    void Update() { Update_(); }
 
 protected:
-    virtual void _Init(std::any /*initParam*/) {}
-    virtual void _Release() {}
-    virtual void _Start(TKey /*preStateKey*/, std::any /*startParam*/) {}
-    virtual void _Finish(TKey /*nextStateKey*/) {}
-    virtual void _Update() {}
+    virtual void Init_(const std::any& /*initParam*/) {}
+    virtual void Release_() {}
+    virtual void Start_(TKey /*preStateKey*/, const std::any& /*startParam*/) {}
+    virtual void Finish_(TKey /*nextStateKey*/) {}
+    virtual void Update_() {}
 
     /// Routines run on the machine's owner, so they end with it rather than with the state.
     Engine::RoutineHandle StartCoroutine(Engine::Routine func)
@@ -87,10 +87,10 @@ protected:
     }
 
     /// Does nothing once the machine has let the state go.
-    void ChangeState(TKey key, std::any param = {})
+    void ChangeState(TKey key, const std::any& param = {})
     {
         if (_onChangeState)
-            _onChangeState(key, std::move(param));
+            _onChangeState(key, param);
     }
 
     Engine::Ref<Engine::Component> CoroutineOwner() const { return _coroutineOwner; }

@@ -41,7 +41,7 @@ public:
     /// Lets go of what the machine held, then adopts the set and initialises every state in it; none is started.
     /// The machine keeps a copy of the set, so that handing it back the set it already holds loses nothing.
     virtual void Init(const StateSet<TKey>* stateSet, Engine::Ref<Engine::Component> coroutineOwner,
-                      std::any initParam = {})
+                      const std::any& initParam = {})
     {
         std::optional<StateSet<TKey>> adopted;
         if (stateSet)
@@ -64,13 +64,13 @@ public:
         for (const auto& [key, state] : *_stateSet)
             if (state)
                 state->Init(
-                    coroutineOwner, [this](TKey next, std::any param) { ChangeState(next, std::move(param)); },
-                    initParam);
+                    coroutineOwner, [this](TKey next, const std::any& param) { ChangeState(next, param); }, initParam);
     }
 
-    void Init(const StateSet<TKey>& stateSet, Engine::Ref<Engine::Component> coroutineOwner, std::any initParam = {})
+    void Init(const StateSet<TKey>& stateSet, Engine::Ref<Engine::Component> coroutineOwner,
+              const std::any& initParam = {})
     {
-        Init(&stateSet, coroutineOwner, std::move(initParam));
+        Init(&stateSet, coroutineOwner, initParam);
     }
 
     virtual void Update()
@@ -96,7 +96,7 @@ public:
     }
 
     /// Finishes the running state, if any, and starts the one of `key`, even when that is the one that runs.
-    virtual void ChangeState(TKey key, std::any param = {})
+    virtual void ChangeState(TKey key, const std::any& param = {})
     {
         if (!_stateSet)
         {
@@ -127,7 +127,7 @@ public:
             running->Finish(key);
         }
         _currentState = state;
-        state->Start(previous, std::move(param));
+        state->Start(previous, param);
     }
 
 private:

@@ -17,7 +17,7 @@ template <class T>
 class PointNode
 {
 public:
-    static constexpr int CHILD_NODE_SIZE = 4;
+    static constexpr int CHILD_NODE_SIZE = 4; // NOLINT(readability-identifier-naming): the name callers know
 
     struct Data
     {

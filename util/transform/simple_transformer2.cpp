@@ -66,7 +66,7 @@ Engine::Ref<SimpleTransformInfo> SimpleTransformer2::FindInfo(std::string_view k
 {
     if (!_infoSet)
         InitSet();
-    if (key.empty())
+    if (key.empty() || !_infoSet)
         return nullptr;
     const Engine::Ref<SimpleTransformInfo>* found = _infoSet->Find(std::string(key));
     return found ? *found : nullptr;
@@ -100,7 +100,7 @@ const SimpleTransformer2::CurveInfo* SimpleTransformer2::GetCurve(std::string_vi
 {
     if (!_curveSet)
         InitSet();
-    return key.empty() ? nullptr : _curveSet->Find(std::string(key));
+    return key.empty() || !_curveSet ? nullptr : _curveSet->Find(std::string(key));
 }
 
 SimpleTransformer2::Pose SimpleTransformer2::Read(const Engine::Transform& transform)

@@ -52,7 +52,7 @@ void CurrencyHUDBase::Awake()
         _fx->Init();
         _fx->OnAbsorbParticle().Subscribe(*this, [this] { OnAbsorbParticle(); });
     }
-    _Awake();
+    Awake_();
 }
 
 void CurrencyHUDBase::OnEnable()
@@ -62,12 +62,12 @@ void CurrencyHUDBase::OnEnable()
     (*_hudDict)[typeid(*this)].List.emplace_back(this);
     RegistEvent([this](int64_t value) { RefreshAll_CurrentType(value); });
     OnRefresh(GetCurrencyValue_FromUserData(), true);
-    _OnEnable();
+    OnEnable_();
 }
 
 void CurrencyHUDBase::OnDisable()
 {
-    _OnDisable();
+    OnDisable_();
     if (_hudDict)
         std::erase_if((*_hudDict)[typeid(*this)].List,
                       [this](const Engine::Ref<CurrencyHUDBase>& hud) { return !hud || hud.Get() == this; });
@@ -79,7 +79,7 @@ void CurrencyHUDBase::OnDestroy()
     if (_fx)
         _fx->OnAbsorbParticle().Unsubscribe(*this);
     _obtainInfos.clear();
-    _OnDestroy();
+    OnDestroy_();
 }
 
 void CurrencyHUDBase::RefreshAll(std::type_index key, int64_t value, bool force)
@@ -145,7 +145,7 @@ void CurrencyHUDBase::ApplyValue_ForUI()
     const int64_t shown = ShownValue();
     if (_valueTMP)
         _valueTMP->SetText(ValueToString(shown));
-    _ApplyValue_ForUI(shown);
+    ApplyValue_ForUI_(shown);
 }
 
 std::string CurrencyHUDBase::ValueToString(int64_t value) const
@@ -213,7 +213,7 @@ void CurrencyHUDBase::OnAbsorbParticle()
         PlayHaptic();
         _lastHapticAt = now;
     }
-    _OnAbsorbParticle();
+    OnAbsorbParticle_();
 }
 
 void CurrencyHUDBase::PlayIconAnim()

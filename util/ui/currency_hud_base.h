@@ -67,23 +67,23 @@ protected:
     void Awake() final;
     void OnEnable() final;
     void OnDisable() final;
-    void Start() final { _Start(); }
+    void Start() final { Start_(); }
     void OnDestroy() final;
 
     virtual float Interval_Anim() const { return 0.1f; }
     virtual float Interval_Haptic() const { return 0.1f; }
-    virtual void _Awake() {}
-    virtual void _OnDestroy() = 0;
-    virtual void _OnEnable() {}
-    virtual void _OnDisable() {}
-    virtual void _Start() = 0;
-    virtual void _OnAbsorbParticle() = 0;
+    virtual void Awake_() {}
+    virtual void OnDestroy_() = 0;
+    virtual void OnEnable_() {}
+    virtual void OnDisable_() {}
+    virtual void Start_() = 0;
+    virtual void OnAbsorbParticle_() = 0;
     virtual void PlayIconAnim();
     virtual void PlayHaptic() = 0;
     /// Subscribes `callback` to the currency's changes, with this counter as the subscription's owner.
     virtual void RegistEvent(ValueCallback callback) = 0;
     virtual void UnregistEvent() = 0;
-    virtual void _ApplyValue_ForUI(int64_t value) = 0;
+    virtual void ApplyValue_ForUI_(int64_t value) = 0;
     virtual int64_t GetCurrencyValue_FromUserData() = 0;
     virtual std::string ValueToString(int64_t value) const;
 

@@ -9,9 +9,9 @@ void FastButton::OnPointerDown(const Engine::PointerEvent& event)
 {
     Button::OnPointerDown(event);
     const double now = Engine::Time::Real();
-    if (!Answers() || now - sec < kGuardSeconds)
+    if (!Answers() || now - _sec < kGuardSeconds)
         return;
-    sec = now;
+    _sec = now;
     Clicked.Raise();
 }
 

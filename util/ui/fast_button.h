@@ -18,7 +18,7 @@ public:
 
 private:
     /// Real seconds since start-up of the last firing.
-    double sec = 0;
+    double _sec = 0;
 };
 
 } // namespace Quillet::UI

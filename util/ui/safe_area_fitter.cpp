@@ -8,21 +8,21 @@ namespace Quillet::UI::Util
 
 void SafeAreaFitter::Awake()
 {
-    rectTransform = Owner().Get<Engine::CanvasRect>();
+    _rectTransform = Owner().Get<Engine::CanvasRect>();
     OnChange();
 }
 
 void SafeAreaFitter::OnChange()
 {
-    if (!rectTransform)
+    if (!_rectTransform)
         return;
     const Engine::Rect safe = Engine::Screen::SafeArea();
-    if (safe.min == lastSafeArea.min && safe.max == lastSafeArea.max)
+    if (safe.min == _lastSafeArea.min && safe.max == _lastSafeArea.max)
         return;
-    lastSafeArea = safe;
+    _lastSafeArea = safe;
     const Engine::Vec2 screen(Engine::Screen::Size());
-    const auto has = [this](AreaType edge) { return (static_cast<int>(type) & static_cast<int>(edge)) != 0; };
-    rectTransform->SetAnchors(
+    const auto has = [this](AreaType edge) { return (static_cast<int>(_type) & static_cast<int>(edge)) != 0; };
+    _rectTransform->SetAnchors(
         {.min = {has(AreaType::Left) ? safe.min.x / screen.x : 0, has(AreaType::Bottom) ? safe.min.y / screen.y : 0},
          .max = {has(AreaType::Right) ? safe.max.x / screen.x : 1, has(AreaType::Top) ? safe.max.y / screen.y : 1}});
 }

@@ -30,7 +30,7 @@ public:
 
     void OnChange();
 
-    void Fields(Engine::FieldList& fields) override { fields("type", type); }
+    void Fields(Engine::FieldList& fields) override { fields("type", _type); }
 
 protected:
     void Awake() override;
@@ -38,9 +38,9 @@ protected:
 private:
     void LateUpdate() override { OnChange(); }
 
-    AreaType type = AreaType::Vertical;
-    Engine::Ref<Engine::CanvasRect> rectTransform;
-    Engine::Rect lastSafeArea{Engine::Vec2(0), Engine::Vec2(0)};
+    AreaType _type = AreaType::Vertical;
+    Engine::Ref<Engine::CanvasRect> _rectTransform;
+    Engine::Rect _lastSafeArea{Engine::Vec2(0), Engine::Vec2(0)};
 };
 
 } // namespace Quillet::UI::Util

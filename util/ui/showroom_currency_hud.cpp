@@ -22,7 +22,7 @@ void ShowroomCurrencyHUD::Add(int64_t gain)
     _changed.Raise(_amount);
 }
 
-void ShowroomCurrencyHUD::_Start()
+void ShowroomCurrencyHUD::Start_()
 {
     if (_addButton)
         _addButton->Clicked.Subscribe(*this, [this] { Add(_gain); });

@@ -19,13 +19,13 @@ public:
     void Fields(Engine::FieldList& fields) override;
 
 protected:
-    void _Start() override;
-    void _OnDestroy() override {}
-    void _OnAbsorbParticle() override {}
+    void Start_() override;
+    void OnDestroy_() override {}
+    void OnAbsorbParticle_() override {}
     void PlayHaptic() override {}
     void RegistEvent(ValueCallback callback) override { _changed.Subscribe(*this, std::move(callback)); }
     void UnregistEvent() override { _changed.Unsubscribe(*this); }
-    void _ApplyValue_ForUI(int64_t /*value*/) override {}
+    void ApplyValue_ForUI_(int64_t /*value*/) override {}
     int64_t GetCurrencyValue_FromUserData() override { return _amount; }
 
 private:

@@ -52,8 +52,10 @@ private:
     Engine::Routine Co_Snap();
     Engine::Routine Co_GoItemPos(int newItemIndex);
 
+    // NOLINTBEGIN(readability-identifier-naming): the names that scene data gives them
     Engine::Ref<Engine::StackLayout> HLG_Contents;
     Engine::Ref<Engine::CanvasRect> RTF_Item;
+    // NOLINTEND(readability-identifier-naming)
     Engine::Curve _curve = Engine::Curve::Of(Engine::Ease::OutQuad);
     /// Canvas units a second.
     float _snapLimitVelocity = 50;

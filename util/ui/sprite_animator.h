@@ -45,6 +45,7 @@ protected:
 private:
     void Update() override;
 
+    // NOLINTBEGIN(readability-identifier-naming): the names that scene data gives them
     Engine::Ref<SpriteImport> m_Import;
     std::string m_Name;
     Engine::Ref<Engine::CanvasImage> m_Image;
@@ -52,6 +53,7 @@ private:
     float m_Interval = 0.1f;
     bool m_Loop = true;
     bool m_PlayOnEnable = true;
+    // NOLINTEND(readability-identifier-naming)
 
     bool _isPlaying = false;
     float _elapsed = 0;

@@ -8,7 +8,7 @@ namespace Quillet::UI::Util
 void SpriteFlip::ModifyMesh(std::span<Engine::FlatVertex> vertices, const Engine::Mat4& toMesh) const
 {
     const Engine::Ref<Engine::CanvasRect> rect = Owner().Get<Engine::CanvasRect>();
-    if (!rect || (!horizontal && !vertical && !onSide))
+    if (!rect || (!_horizontal && !_vertical && !_onSide))
         return;
     const Engine::Rect box = rect->LocalRect();
     const Engine::Vec2 middle = box.At(Engine::Vec2(0.5f));
@@ -18,11 +18,11 @@ void SpriteFlip::ModifyMesh(std::span<Engine::FlatVertex> vertices, const Engine
     {
         Engine::Vec2 local = Engine::Vec2(toLocal * Engine::Vec4(vertex.position, 0, 1)) - middle;
         // On its side the picture keeps to its rectangle: its width is stretched to the height and back.
-        if (onSide && size.x > 0 && size.y > 0)
+        if (_onSide && size.x > 0 && size.y > 0)
             local = {-local.y * size.x / size.y, local.x * size.y / size.x};
-        if (horizontal)
+        if (_horizontal)
             local.x = -local.x;
-        if (vertical)
+        if (_vertical)
             local.y = -local.y;
         vertex.position = Engine::Vec2(toMesh * Engine::Vec4(local + middle, 0, 1));
     }

@@ -15,15 +15,15 @@ public:
 
     void Fields(Engine::FieldList& fields) override
     {
-        fields("horizontal", horizontal);
-        fields("vertical", vertical);
-        fields("onSide", onSide);
+        fields("horizontal", _horizontal);
+        fields("vertical", _vertical);
+        fields("onSide", _onSide);
     }
 
 private:
-    bool horizontal = false;
-    bool vertical = false;
-    bool onSide = false;
+    bool _horizontal = false;
+    bool _vertical = false;
+    bool _onSide = false;
 };
 
 } // namespace Quillet::UI::Util

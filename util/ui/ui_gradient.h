@@ -6,8 +6,8 @@
 namespace Quillet::UI::Util
 {
 
-/// Tints the graphic on its object from `color1` to `color2` along a direction, `angle` degrees anticlockwise from
-/// the right, through its pivot.
+/// Tints the graphic on its object from `_color1` to `_color2` along a direction, `_angle` degrees anticlockwise from
+/// the right, through its _pivot.
 class UIGradient : public Engine::MeshEffect
 {
 public:
@@ -15,11 +15,11 @@ public:
     void Fields(Engine::FieldList& fields) override;
 
 private:
-    Engine::Color color1{1, 1, 1};
-    Engine::Color color2{0, 0, 0};
-    float angle = -90;
+    Engine::Color _color1{1, 1, 1};
+    Engine::Color _color2{0, 0, 0};
+    float _angle = -90;
     /// As a share of the rectangle: where the gradient is half way.
-    Engine::Vec2 pivot{0.5f};
+    Engine::Vec2 _pivot{0.5f};
 };
 
 } // namespace Quillet::UI::Util

@@ -24,36 +24,36 @@ void UIParticle::TextureSheet::Fields(Engine::FieldList& fields)
 void UIParticle::Fields(Engine::FieldList& fields)
 {
     CanvasGraphic::Fields(fields);
-    fields("withChildren", withChildren);
+    fields("withChildren", _withChildren);
     fields("sprite", _sprite);
     fields("sheet", _sheet);
 }
 
 void UIParticle::Awake()
 {
-    particle = Owner().Get<Engine::ParticleEmitter>();
+    _particle = Owner().Get<Engine::ParticleEmitter>();
     Initialize();
 }
 
 void UIParticle::Initialize()
 {
     const bool isSheet = _sheet.animation != SheetAnimation::None && _sheet.tiles.x > 0 && _sheet.tiles.y > 0;
-    sheetAniFrameCount = isSheet ? _sheet.tiles.x * _sheet.tiles.y : 0;
-    sheetAniSize = isSheet ? 1.0f / Engine::Vec2(_sheet.tiles) : Engine::Vec2(0);
+    _sheetAniFrameCount = isSheet ? _sheet.tiles.x * _sheet.tiles.y : 0;
+    _sheetAniSize = isSheet ? 1.0f / Engine::Vec2(_sheet.tiles) : Engine::Vec2(0);
 }
 
 void UIParticle::Replay()
 {
-    if (!particle)
+    if (!_particle)
         return;
-    // The emitter's own calls take its children along, which is what `withChildren` asks for.
-    particle->Clear();
-    particle->Play();
+    // The emitter's own calls take its children along, which is what `_withChildren` asks for.
+    _particle->Clear();
+    _particle->Play();
 }
 
 Engine::Rect UIParticle::TileAt(float ageShare) const
 {
-    if (sheetAniFrameCount == 0)
+    if (_sheetAniFrameCount == 0)
         return {Engine::Vec2(0), Engine::Vec2(1)};
     const float progress = _sheet.frameOverTime ? _sheet.frameOverTime->Evaluate(ageShare) : ageShare;
     float cycle = std::fmod(progress * _sheet.cycleCount, 1.0f);
@@ -64,22 +64,23 @@ Engine::Rect UIParticle::TileAt(float ageShare) const
         frame =
             static_cast<int>(std::floor(cycle * static_cast<float>(_sheet.tiles.x))) + _sheet.tiles.x * _sheet.rowIndex;
     else
-        frame = static_cast<int>(std::floor(cycle * static_cast<float>(sheetAniFrameCount)));
-    frame = ((frame % sheetAniFrameCount) + sheetAniFrameCount) % sheetAniFrameCount;
-    const Engine::Vec2 tile(static_cast<float>(frame % _sheet.tiles.x), static_cast<float>(frame / _sheet.tiles.x));
+        frame = static_cast<int>(std::floor(cycle * static_cast<float>(_sheetAniFrameCount)));
+    frame = ((frame % _sheetAniFrameCount) + _sheetAniFrameCount) % _sheetAniFrameCount;
+    const int row = frame / _sheet.tiles.x;
+    const Engine::Vec2 tile(static_cast<float>(frame % _sheet.tiles.x), static_cast<float>(row));
     // Rows count from the top of the picture, as a sheet is drawn.
-    const Engine::Vec2 min(tile.x * sheetAniSize.x, 1 - (tile.y + 1) * sheetAniSize.y);
-    return {min, min + sheetAniSize};
+    const Engine::Vec2 min(tile.x * _sheetAniSize.x, 1 - (tile.y + 1) * _sheetAniSize.y);
+    return {min, min + _sheetAniSize};
 }
 
 void UIParticle::Paint(const Engine::Brush& brush) const
 {
-    if (!IsLive() || !particle || particle->Particles().empty())
+    if (!IsLive() || !_particle || _particle->Particles().empty())
         return;
-    const Engine::ParticleSettings& settings = particle->Settings();
+    const Engine::ParticleSettings& settings = _particle->Settings();
     const bool isLocal = settings.space == Engine::ParticleSpace::Local;
     const Engine::TextureRegion* region = _sprite ? &_sprite->Region() : nullptr;
-    for (const Engine::Particle& each : particle->Particles())
+    for (const Engine::Particle& each : _particle->Particles())
     {
         const Engine::Vec2 p(isLocal ? each.position : Transform().ToLocal(each.position));
         const float half = settings.SizeOf(each) / 2;
@@ -106,16 +107,16 @@ void UIParticle::Paint(const Engine::Brush& brush) const
 
 Engine::Rect UIParticle::PaintedRect() const
 {
-    if (!particle || particle->Particles().empty())
+    if (!_particle || _particle->Particles().empty())
         return {};
-    const bool isLocal = particle->Settings().space == Engine::ParticleSpace::Local;
+    const bool isLocal = _particle->Settings().space == Engine::ParticleSpace::Local;
     Engine::Vec2 low(std::numeric_limits<float>::max());
     Engine::Vec2 high(-std::numeric_limits<float>::max());
-    for (const Engine::Particle& each : particle->Particles())
+    for (const Engine::Particle& each : _particle->Particles())
     {
         const Engine::Vec2 p(isLocal ? each.position : Transform().ToLocal(each.position));
         // Half the diagonal covers the quad however it is turned.
-        const float reach = particle->Settings().SizeOf(each) * 0.7072f;
+        const float reach = _particle->Settings().SizeOf(each) * 0.7072f;
         low = glm::min(low, p - reach);
         high = glm::max(high, p + reach);
     }

@@ -19,7 +19,7 @@ namespace Quillet::UI::Util
 class UIParticle : public Engine::CanvasGraphic
 {
 public:
-    static constexpr float HALF_PI = 1.5707964f;
+    static constexpr float HALF_PI = 1.5707964f; // NOLINT(readability-identifier-naming): the name callers know
 
     enum class SheetAnimation
     {
@@ -45,8 +45,8 @@ public:
         void Fields(Engine::FieldList& fields);
     };
 
-    bool WithChildren() const { return withChildren; }
-    Engine::Ref<Engine::ParticleEmitter> Particle() const { return particle; }
+    bool WithChildren() const { return _withChildren; }
+    Engine::Ref<Engine::ParticleEmitter> Particle() const { return _particle; }
 
     /// Reads the emitter and the sheet again.
     void Initialize();
@@ -60,19 +60,19 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override { particle = nullptr; }
+    void OnDestroy() override { _particle = nullptr; }
 
 private:
     /// The part of the picture that a particle shows at `ageShare` of its life.
     Engine::Rect TileAt(float ageShare) const;
 
-    bool withChildren = true;
+    bool _withChildren = true;
     Engine::Asset<Engine::Sprite> _sprite;
     TextureSheet _sheet;
 
-    Engine::Ref<Engine::ParticleEmitter> particle;
-    int sheetAniFrameCount = 0;
-    Engine::Vec2 sheetAniSize{0};
+    Engine::Ref<Engine::ParticleEmitter> _particle;
+    int _sheetAniFrameCount = 0;
+    Engine::Vec2 _sheetAniSize{0};
 };
 
 } // namespace Quillet::UI::Util

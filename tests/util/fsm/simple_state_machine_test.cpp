@@ -31,14 +31,14 @@ public:
     using SimpleState::StartCoroutine;
 
 protected:
-    void _Init(std::any param) override { Note("init " + std::any_cast<std::string>(param)); }
-    void _Release() override { Note("release"); }
-    void _Start(Mood previous, std::any param) override
+    void Init_(const std::any& param) override { Note("init " + std::any_cast<std::string>(param)); }
+    void Release_() override { Note("release"); }
+    void Start_(Mood previous, const std::any& param) override
     {
         Note(fmt::format("start from {} with {}", static_cast<int>(previous), std::any_cast<int>(param)));
     }
-    void _Finish(Mood next) override { Note(fmt::format("finish to {}", static_cast<int>(next))); }
-    void _Update() override { Note("update"); }
+    void Finish_(Mood next) override { Note(fmt::format("finish to {}", static_cast<int>(next))); }
+    void Update_() override { Note("update"); }
 
 private:
     void Note(const std::string& step) { _journal.push_back(fmt::format("{}: {}", static_cast<int>(_key), step)); }
