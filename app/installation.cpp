@@ -42,8 +42,8 @@ void Installation::AfterFrame()
     _standIns.AfterFrame();
 }
 
-void Installation::Start(Engine::World& world)
+void Installation::Start(Engine::World& world, int scene)
 {
     LocalPushMsg::RegistMobileNotifications();
-    world.Start();
+    world.Start(scene);
 }

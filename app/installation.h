@@ -28,7 +28,8 @@ public:
     /// Screen, sound and seed are left to the caller. The clock must outlive this.
     Engine::WorldSetup Setup(const Engine::WallClock& clock);
     /// What a start does before the first scene, then the first scene.
-    static void Start(Engine::World& world);
+    /// In scene 0, the loading scene, unless another is named.
+    static void Start(Engine::World& world, int scene = 0);
     /// Once after every frame of the world: the stand-ins give the answers that are due.
     void AfterFrame();
 

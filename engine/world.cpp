@@ -84,9 +84,9 @@ World::World(WorldSetup setup)
 
 World::~World() = default;
 
-void World::Start()
+void World::Start(int scene)
 {
-    _systems->sceneReader.LoadNow(0);
+    _systems->sceneReader.LoadNow(scene);
 }
 
 void World::Step(float realSeconds)

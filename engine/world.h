@@ -48,8 +48,9 @@ public:
     explicit World(WorldSetup setup);
     ~World();
 
-    /// Loads scene 0. Like `EndFrame`, which loads the later ones, it throws a `DataError` for bad scene data.
-    void Start();
+    /// Loads scene 0, or another to look at one by itself. Like `EndFrame`, which loads the later ones, it throws a
+    /// `DataError` for bad scene data.
+    void Start(int scene = 0);
 
     /// A whole frame that is not drawn. To draw one, do so between its two halves.
     void Step(float realSeconds);

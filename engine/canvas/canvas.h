@@ -19,6 +19,8 @@ public:
     Vec2 Size() const override;
     /// A higher one lies on top. Among equals, the one enabled last does.
     int SortOrder() const { return _sortOrder; }
+    /// Takes effect when the canvas is next enabled, as for one made in code before its object wakes.
+    void SetSortOrder(int sortOrder) { _sortOrder = sortOrder; }
 
     /// Done in every frame, so whatever else sets the pose of a canvas has no lasting effect.
     void FitScreen();

@@ -1,5 +1,6 @@
 #include "engine/canvas/graphic_list.h"
 
+#include "engine/canvas/mesh_effect.h"
 #include "engine/sprites/brush.h"
 
 namespace Engine
@@ -71,7 +72,11 @@ void GraphicList::PaintWaitingText(FlatMesh& mesh)
 void GraphicList::Stroke::Paint(FlatMesh& mesh) const
 {
     mesh.SetClip(entry->state.clip);
+    const size_t first = mesh.Vertices().size();
     Guarded(*entry->graphic, [&] { entry->graphic->Paint(Brush(mesh, toMesh, entry->state.tint)); });
+    for (const auto& component : entry->graphic->Owner().Components())
+        if (const auto* effect = dynamic_cast<const MeshEffect*>(component.get()); effect && effect->IsLive())
+            Guarded(*effect, [&] { effect->ModifyMesh(mesh.VerticesFrom(first), toMesh); });
 }
 
 } // namespace Engine

@@ -27,6 +27,14 @@ public:
     Asset<IconSheet> Icons() const { return _icons; }
     void SetIcons(Asset<IconSheet> icons) { Change(_icons, icons); }
 
+    /// How the text stands in its box, as the data's `align`, `wraps`, `minScale` and `lineHeight` give it.
+    const TextFit& Fit() const { return _fit; }
+    void SetFit(const TextFit& fit)
+    {
+        _fit = fit;
+        Invalidate();
+    }
+
     const TextLayout& Layout() const;
     /// Whether the text reaches out of the rectangle although it has shrunk as far as it may.
     bool Overflows() const { return Layout().Overflows(); }

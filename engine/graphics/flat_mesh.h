@@ -3,6 +3,7 @@
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <vector>
@@ -48,6 +49,11 @@ public:
     void AddPolygon(const Texture* texture, std::span<const FlatVertex> corners);
 
     std::span<const FlatVertex> Vertices() const { return _vertices; }
+    /// The vertices added since there were `count`, to be changed in place.
+    std::span<FlatVertex> VerticesFrom(size_t count)
+    {
+        return std::span(_vertices).subspan(std::min(count, _vertices.size()));
+    }
     std::span<const uint32_t> Indices() const { return _indices; }
     std::span<const Batch> Batches() const { return _batches; }
 

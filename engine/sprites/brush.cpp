@@ -63,16 +63,34 @@ void Brush::Quad(const Rect& rect, const TextureRegion& region, Color color, flo
     const ColorBytes bytes = (color * _tint).Bytes();
     const auto positions = rect.Corners();
     const auto uvs = region.uv.Corners();
-    Polygon polygon;
+    std::array<FlatVertex, 4> quad{};
     for (size_t i = 0; i < positions.size(); ++i)
-        polygon.Add({positions[i], uvs[i], bytes, edge});
+        quad[i] = {positions[i], uvs[i], bytes, edge};
+    Fill(quad, region.texture);
+}
+
+void Brush::Quad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, const Texture* texture,
+                 Color color) const
+{
+    const ColorBytes bytes = (color * _tint).Bytes();
+    std::array<FlatVertex, 4> quad{};
+    for (size_t i = 0; i < corners.size(); ++i)
+        quad[i] = {corners[i], uvs[i], bytes};
+    Fill(quad, texture);
+}
+
+void Brush::Fill(const std::array<FlatVertex, 4>& quad, const Texture* texture) const
+{
+    Polygon polygon;
+    for (const FlatVertex& corner : quad)
+        polygon.Add(corner);
     for (const Line& cut : std::span(_cuts.data(), _cutCount))
         polygon = polygon.LeftOf(cut.point, cut.direction);
 
     const std::span corners(polygon.corners.data(), polygon.count);
     for (FlatVertex& corner : corners)
         corner.position = Moved(_toMesh, corner.position);
-    _mesh.AddPolygon(region.texture, corners);
+    _mesh.AddPolygon(texture, corners);
 }
 
 void Brush::Stamp(const Rect& rect, const Sprite& sprite, Color color, float borderScale) const

@@ -24,11 +24,17 @@ public:
 
     /// A region without a texture gives plain colour. For `edge` see `FlatVertex`.
     void Quad(const Rect& rect, const TextureRegion& region, Color color, float edge = 0.5f) const;
+    /// Any four corners in order, such as those of a turned square, each with its own place in the texture.
+    void Quad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, const Texture* texture,
+              Color color) const;
     /// Stretches the sprite over `rect`, with its bleed outside. A border is drawn at `borderScale` times its size, or
     /// smaller if it would not fit.
     void Stamp(const Rect& rect, const Sprite& sprite, Color color, float borderScale = 1) const;
 
 private:
+    /// Cuts the quad, moves it into the mesh and adds it there.
+    void Fill(const std::array<FlatVertex, 4>& quad, const Texture* texture) const;
+
     struct Line
     {
         Vec2 point{0};

@@ -75,6 +75,9 @@ void Options::DeclareOn(CLI::App& commandLine)
     commandLine.add_option("--fps", framesPerSecond, "Frames per simulated second")
         ->check(CLI::Range(3, 1000))
         ->capture_default_str();
+    commandLine.add_option("--scene", scene, "The scene to start in, by its number in scenes/index.json")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
     commandLine.add_option("--prefs", prefsFile, "A JSON object to write into the store before the start")
         ->check(CLI::ExistingFile);
 }

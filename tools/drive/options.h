@@ -25,6 +25,8 @@ struct Options
     int framesPerSecond = 60;
     /// Empty for none.
     std::filesystem::path prefsFile;
+    /// The number of the scene to start in, by `scenes/index.json`; the loading scene if not given.
+    int scene = 0;
 
     /// Sets the defaults; parsing `commandLine` then fills in the rest.
     void DeclareOn(CLI::App& commandLine);

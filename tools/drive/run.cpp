@@ -41,7 +41,7 @@ Run::Run(const Options& options)
       _installation(options.dataFolder, options.assets),
       _world(Prepare(options))
 {
-    Installation::Start(_world);
+    Installation::Start(_world, options.scene);
 }
 
 WorldSetup Run::Prepare(const Options& options)

@@ -200,3 +200,19 @@ TEST_F(SceneReaderTest, BadDataNamesFileObjectAndField)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(SceneReaderTest, TheWorldCanStartInAnotherSceneThanTheFirst)
+{
+    assets.Write("scenes/index.json", R"(["first", "second"])");
+    assets.Write("scenes/first.json", R"([{"name": "Loading"}])");
+    assets.Write("scenes/second.json", R"([{"name": "Showroom"}])");
+    Restart();
+    world->Start(1);
+    EXPECT_TRUE(Scene::Find("Showroom"));
+    EXPECT_FALSE(Scene::Find("Loading"));
+}
+
+} // namespace

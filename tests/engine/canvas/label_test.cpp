@@ -132,3 +132,22 @@ TEST_F(LabelTest, WhatIsMissingIsNamed)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(LabelTest, CanBeFittedFromCode)
+{
+    Label& label = LoadLabel({400, 100}, R"("size": 30, "text": "FPS")");
+    const Vec2 middle = label.ScreenRect().At(Vec2(0.5f));
+    label.SetFit({.align = {0, 1}});
+    EXPECT_LT(label.ScreenRect().At(Vec2(0.5f)).x, middle.x - 100);
+    EXPECT_GT(label.ScreenRect().At(Vec2(0.5f)).y, middle.y + 20);
+
+    label.SetText("Bewegungsgeschwindigkeit der Mitarbeiter");
+    label.SetFit({.wraps = false, .minScale = 1});
+    EXPECT_EQ(label.Layout().Scale(), 1);
+    EXPECT_TRUE(label.Overflows());
+}
+
+} // namespace
