@@ -1,5 +1,4 @@
 #include "framework/ads/adapter/applovin_adapter.h"
-#include "framework/analytics/analytics_sender.h"
 #include "tests/framework/core/fake_services.h"
 #include "tests/support/world_test.h"
 
@@ -7,7 +6,6 @@
 
 using Quillet::Ads::AdManager;
 using Quillet::Ads::Adapter::ApplovinAdapter;
-using Quillet::Core::AnalyticsV2::AnalyticsSender;
 using Quillet::Sdk::AdFormat;
 using Code = AdManager::Code;
 
