@@ -290,6 +290,30 @@ TEST_P(StageContentTest, ChairsTheExitAndTheBinCanBeReached)
     }
 }
 
+/// Every point of the shown stations that the staff walk to, with what it belongs to.
+std::vector<std::pair<std::string, Vec3>> WorkPoints()
+{
+    std::vector<std::pair<std::string, Vec3>> points;
+    Scene::ForEachObject(Include::ActiveOnly, [&](Object& object) {
+        if (const auto machine = object.Get<CoffeeMachine>())
+            points.emplace_back(object.Path(), machine->CoffeeTransform().Position());
+        if (const auto table = object.Get<Table>())
+            points.emplace_back(object.Path(), table->ThisTransform().Position());
+        if (const auto counter = object.Get<Counter>())
+            points.emplace_back(object.Path(), counter->CoffeeParent().Position());
+        if (const auto packer = object.Get<PackageTable>())
+        {
+            points.emplace_back(object.Path() + " in", packer->ingredientsTransform->Position());
+            points.emplace_back(object.Path() + " out", packer->itemsTransform->Position());
+        }
+        if (const auto window = object.Get<DriveCarCounter>())
+            points.emplace_back(object.Path(), window->ItemParent().Position());
+        if (const auto bin = object.Get<TrashBox>())
+            points.emplace_back(object.Path(), bin->ItemParent().Position());
+    });
+    return points;
+}
+
 TEST_P(StageContentTest, TheStaffWaitOffDutyAndReachEveryPointTheyWorkAt)
 {
     Stage& stage = TheStage();
@@ -319,24 +343,7 @@ TEST_P(StageContentTest, TheStaffWaitOffDutyAndReachEveryPointTheyWorkAt)
 
     // Where the staff walk to: every working point lies on top of its station, so a walk ends at the floor's rim
     // in front of it, which must be no farther than the station's own depth and on the side that faces the room.
-    std::vector<std::pair<std::string, Vec3>> points;
-    Scene::ForEachObject(Include::ActiveOnly, [&](Object& object) {
-        if (const auto machine = object.Get<CoffeeMachine>())
-            points.emplace_back(object.Path(), machine->CoffeeTransform().Position());
-        if (const auto table = object.Get<Table>())
-            points.emplace_back(object.Path(), table->ThisTransform().Position());
-        if (const auto counter = object.Get<Counter>())
-            points.emplace_back(object.Path(), counter->CoffeeParent().Position());
-        if (const auto packer = object.Get<PackageTable>())
-        {
-            points.emplace_back(object.Path() + " in", packer->ingredientsTransform->Position());
-            points.emplace_back(object.Path() + " out", packer->itemsTransform->Position());
-        }
-        if (const auto window = object.Get<DriveCarCounter>())
-            points.emplace_back(object.Path(), window->ItemParent().Position());
-        if (const auto bin = object.Get<TrashBox>())
-            points.emplace_back(object.Path(), bin->ItemParent().Position());
-    });
+    const std::vector<std::pair<std::string, Vec3>> points = WorkPoints();
     EXPECT_GE(points.size(), 5U);
     for (const auto& [what, point] : points)
     {
