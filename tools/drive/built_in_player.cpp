@@ -22,13 +22,18 @@
 #include "tools/drive/arguments.h"
 #include "tools/drive/built_in_player_errands.h"
 #include "tools/drive/built_in_player_ledger.h"
+#include "tools/drive/built_in_player_scene.h"
 #include "tools/drive/built_in_player_steering.h"
+#include "tools/drive/built_in_player_travel.h"
 #include "tools/drive/reports.h"
 #include "tools/drive/run.h"
+#include "tools/drive/walker.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -48,6 +53,9 @@ constexpr float kStepOffMetres = 2;
 constexpr double kStepOffSeconds = 1.5;
 /// Seconds after the goal in which collected bills still in the air land.
 constexpr double kSettleSeconds = 1;
+constexpr double kMinuteSeconds = 60;
+/// Nearer than this to a place, the player steps straight in rather than lining up in front of it first.
+constexpr float kApproachSkipMetres = 1;
 
 int Whole(std::string_view text, std::string_view what)
 {
@@ -121,7 +129,12 @@ bool IsPlayable()
 std::optional<Vec2> CloseButton()
 {
     const UIManager* ui = Singletons::uiManager.Get();
-    if (!ui || ui->OpenPopupCount() == 0)
+    // The floor pads' popups open without being counted among the popups.
+    const bool isPadPopupShown =
+        std::ranges::any_of(std::array{ui ? ui->moneyBoostUI : nullptr, ui ? ui->playerMoveSpeedBoostUI : nullptr,
+                                       ui ? ui->playerCapacityBoostUI : nullptr},
+                            [](const Ref<Object>& popup) { return popup && popup->IsActiveInScene(); });
+    if (!ui || (ui->OpenPopupCount() == 0 && !isPadPopupShown))
         return std::nullopt;
     std::optional<Vec2> found;
     Scene::ForEachObject(Include::ActiveOnly, [&](const Object& object) {
@@ -243,8 +256,12 @@ public:
                 _steering.Stand();
                 continue;
             }
+            if (IsNewStage())
+                continue;
             // An ad that was asked for is watched to the end, then closed.
             if (WatchAd())
+                continue;
+            if (TravelOn())
                 continue;
             // A popup holds the stick: close it first.
             if (const std::optional<Vec2> close = CloseButton())
@@ -256,6 +273,16 @@ public:
             }
             Step();
         }
+    }
+
+    /// Each cafe finished on the way, with its minutes of game time, and the one played last so far.
+    Json Stages() const
+    {
+        Json stages = _stages;
+        if (_stage >= 0)
+            stages.push_back(
+                {{"stage", _stage}, {"minutes", std::round((Time::Real() - _stageStart) / kMinuteSeconds * 10) / 10}});
+        return stages;
     }
 
     const PurchaseWatch& Purchases() const { return _purchases; }
@@ -275,6 +302,45 @@ private:
             _run.Press(*close);
             _run.Release();
         }
+        return true;
+    }
+
+    /// True on the first playable frame of another cafe: the counts start again there, so that the ledger balances
+    /// within one cafe and the trip is no wait for a purchase.
+    bool IsNewStage()
+    {
+        const int stage = Singletons::gameManager->StageIndex();
+        if (stage == _stage)
+            return false;
+        if (_stage >= 0)
+        {
+            _stages.push_back(
+                {{"stage", _stage}, {"minutes", std::round((Time::Real() - _stageStart) / kMinuteSeconds * 10) / 10}});
+            _purchases.Start();
+            _ledger.Start();
+        }
+        _stage = stage;
+        _stageStart = Time::Real();
+        _errand.reset();
+        _stepOff.reset();
+        _steering.Stand();
+        return true;
+    }
+
+    /// With every cafe to finish, one frame on the way to the next once this one is done: true while on the way.
+    bool TravelOn()
+    {
+        if (_goal.kind != PlayGoal::Kind::All || !IsStageDone() || !Travel::IsNextStageWaiting())
+            return false;
+        _errand.reset();
+        if (const std::optional<Vec2> tap = _travel.NextTap())
+        {
+            _steering.Lift();
+            _run.Press(*tap);
+            _run.Release();
+        }
+        else
+            _steering.Stand();
         return true;
     }
 
@@ -355,6 +421,22 @@ private:
             _steering.Stand();
             return;
         }
+        if (errand.approach)
+        {
+            const bool isClose = FlatDistance(PlayerPosition(), errand.spot) <= kApproachSkipMetres;
+            if (isClose || _steering.StepTowards(*errand.approach))
+            {
+                errand.approach.reset();
+                _steering.Forget();
+            }
+            else if (_steering.StuckSeconds() > kStuckSeconds)
+            {
+                _errands.Rest(errand.place);
+                _errand.reset();
+            }
+            if (!isClose)
+                return;
+        }
         if (!_steering.StepTowards(errand.spot))
         {
             _standingSince.reset();
@@ -400,6 +482,10 @@ private:
     std::optional<double> _standingSince;
     std::optional<Vec3> _stepOff;
     double _stepOffUntil = 0;
+    Travel _travel;
+    int _stage = -1;
+    double _stageStart = 0;
+    Json _stages = Json::array();
 };
 
 } // namespace
@@ -444,6 +530,8 @@ Json Play(Run& run, const PlayGoal& goal)
     answer["purchases"] = player.Purchases().Made();
     answer["longestWait"] = std::round(player.Purchases().LongestWait() * 1000) / 1000;
     answer["ledger"] = player.Money().Report();
+    if (goal.kind == PlayGoal::Kind::All)
+        answer["stages"] = player.Stages();
     if (!isMet)
     {
         // The command's answer is ok unless it says otherwise.

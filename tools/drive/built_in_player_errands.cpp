@@ -52,6 +52,9 @@ constexpr double kSellPatience = 6;
 constexpr double kGuidedSellPatience = 20;
 constexpr double kCleanPatience = 4;
 constexpr double kThrowPatience = 3;
+/// How far in front of a machine's trigger the player lines up before stepping in.
+constexpr float kApproachMetres = 1.6F;
+constexpr float kApproachMinMetres = 0.1F;
 constexpr double kIdlePatience = 0.5;
 constexpr double kPackPatience = 3;
 constexpr double kUpgradePatience = 2;
@@ -274,6 +277,8 @@ Errand Errands::Choose()
         return *errand;
     if (std::optional<Errand> errand = Clean())
         return *errand;
+    if (std::optional<Errand> errand = FreeHands())
+        return *errand;
     if (std::optional<Errand> errand = Fetch(true))
         return *errand;
     return Idle();
@@ -429,6 +434,29 @@ std::optional<Errand> Errands::Clean()
     return At(Errand::Kind::Clean, table->Owner(), kCleanPatience, [held] { return !held || !held->IsDirty(); });
 }
 
+std::optional<Errand> Errands::FreeHands()
+{
+    // Reached only when no counter, window or package table has room for what is carried: a guest waiting for a
+    // seat, or for food, would otherwise wait for good.
+    if (CarriedCount() == 0 || CarriedOf(ItemType::EmptyCup) > 0)
+        return std::nullopt;
+    const ItemType carried = CarriedKind();
+    auto& tables = Game().Tables();
+    const bool isTableDirty = Nearest(tables, [&](Table& each) { return each.IsDirty() && !IsResting(each.Owner()); });
+    auto& machines = Game().CoffeeMachines();
+    const bool isOtherWanted = Nearest(machines, [&](CoffeeMachine& each) {
+        return each.IngredientType() != carried && !each.Ingredients().IsEmpty() && !IsResting(each.Owner()) &&
+               CupsWanted(each.IngredientType()) > 0;
+    });
+    if (!isTableDirty && !isOtherWanted)
+        return std::nullopt;
+    auto& bins = Game().TrashBox();
+    TrashBox* bin = Nearest(bins, [&](TrashBox& each) { return !IsResting(each.Owner()); });
+    if (!bin)
+        return std::nullopt;
+    return At(Errand::Kind::Throw, bin->Owner(), kThrowPatience, [] { return CarriedCount() == 0; });
+}
+
 std::optional<Errand> Errands::Fetch(bool keepsStocked)
 {
     Player& player = ThePlayer();
@@ -452,8 +480,17 @@ std::optional<Errand> Errands::Fetch(bool keepsStocked)
         return std::nullopt;
     const Ref<CoffeeMachine> held = machine;
     const int most = player.MaxCount();
-    return At(Errand::Kind::Fetch, machine->Owner(), kFetchPatience,
-              [held, most] { return !held || CarriedCount() >= most || held->Ingredients().IsEmpty(); });
+    std::optional<Errand> errand = At(Errand::Kind::Fetch, machine->Owner(), kFetchPatience, [held, most] {
+        return !held || CarriedCount() >= most || held->Ingredients().IsEmpty();
+    });
+    if (errand)
+    {
+        Vec3 front = errand->spot - machine->Owner().Position();
+        front.y = 0;
+        if (glm::length(front) > kApproachMinMetres)
+            errand->approach = errand->spot + glm::normalize(front) * kApproachMetres;
+    }
+    return errand;
 }
 
 std::optional<Errand> Errands::Pack()

@@ -42,6 +42,9 @@ struct Errand
     /// The object whose trigger the player steps into.
     Engine::Ref<Engine::Object> place;
     Engine::Vec3 spot{0};
+    /// A floor point to pass on the way, if any: a machine is walked up to from its front, clear of the triggers of
+    /// the machines beside it.
+    std::optional<Engine::Vec3> approach;
     /// Seconds to stand at the place before giving up on it for a while.
     double patience = 1;
     std::function<bool()> isOver;
@@ -79,6 +82,9 @@ private:
     /// The nearest pile with at least `least` bills on it.
     std::optional<Errand> Collect(int least);
     std::optional<Errand> Clean();
+    /// Goods that nothing takes now go in the bin, so that the hands are free for a dirty table or for goods of
+    /// another kind that are wanted.
+    std::optional<Errand> FreeHands();
     std::optional<Errand> Fetch(bool keepsStocked);
     /// Coffee onto the package table, packages off it, packages onto the window, and a sale to the car waiting there.
     std::optional<Errand> Pack();
