@@ -16,6 +16,9 @@ constexpr int kCashierStep = 13;
 constexpr const char* kPlayToCashier = "play guide=13 limit=900";
 /// The longest a sensible player waits for its next purchase.
 constexpr double kLongestWait = 180;
+constexpr size_t kCafes = 2;
+/// The longest that any one cafe takes the built-in player, in minutes of game time.
+constexpr double kLongestCafeMinutes = 60;
 
 class BuiltInPlayerTest : public testing::Test
 {
@@ -78,6 +81,26 @@ TEST_F(BuiltInPlayerTest, GetsTheFirstCafeToItsCashierOnAnySeedAndFrameRate)
             EXPECT_GE(answer.value("guideIndex", 0), kCashierStep) << what;
             EXPECT_GE(answer.value("purchases", 0), 4) << what;
         }
+}
+
+TEST_F(BuiltInPlayerTest, PlaysTheWholeGameFromItsFirstBillToTheLastCafe)
+{
+    // Every cafe, by way of the world map; a few seconds of the machine a cafe at this frame rate.
+    Driver game(Data(), {"--seed", "3", "--fps", "24"});
+    game.Do("ready");
+    const json answer = game.Ask("play all limit=18000");
+    EXPECT_EQ(answer["ok"], true) << answer;
+    EXPECT_EQ(answer["errors"], 0);
+    EXPECT_LE(answer.value("longestWait", 0.0), kLongestWait);
+    ASSERT_TRUE(answer.contains("stages")) << answer;
+    const json& stages = answer["stages"];
+    ASSERT_EQ(stages.size(), kCafes) << stages;
+    for (size_t stage = 0; stage < stages.size(); ++stage)
+    {
+        EXPECT_EQ(stages[stage].value("stage", -1), static_cast<int>(stage)) << stages;
+        EXPECT_LE(stages[stage].value("minutes", 0.0), kLongestCafeMinutes) << stages;
+    }
+    EXPECT_EQ(answer["progress"], 1.0);
 }
 
 TEST_F(BuiltInPlayerTest, PlaysTheSameGameTwiceOnOneSeed)

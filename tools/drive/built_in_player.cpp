@@ -312,6 +312,15 @@ private:
         const int stage = Singletons::gameManager->StageIndex();
         if (stage == _stage)
             return false;
+        // Bills that were flying to the wallet when the last cafe closed land first.
+        if (_stage >= 0 && !_arrival)
+            _arrival = Time::Real();
+        if (_arrival && Time::Real() - *_arrival < kSettleSeconds)
+        {
+            _steering.Stand();
+            return true;
+        }
+        _arrival.reset();
         if (_stage >= 0)
         {
             _stages.push_back(
@@ -321,6 +330,7 @@ private:
         }
         _stage = stage;
         _stageStart = Time::Real();
+        _tripStart.reset();
         _errand.reset();
         _stepOff.reset();
         _steering.Stand();
@@ -333,6 +343,16 @@ private:
         if (_goal.kind != PlayGoal::Kind::All || !IsStageDone() || !Travel::IsNextStageWaiting())
             return false;
         _errand.reset();
+        // The bills still flying to the wallet land first: the next cafe's counts start from a settled wallet.
+        if (!_tripStart)
+            _tripStart = Time::Real();
+        if (!_ledger.IsBalanced() && Time::Real() - *_tripStart < kSettleSeconds)
+        {
+            _steering.Stand();
+            _purchases.Look();
+            _ledger.Look();
+            return true;
+        }
         if (const std::optional<Vec2> tap = _travel.NextTap())
         {
             _steering.Lift();
@@ -483,6 +503,8 @@ private:
     std::optional<Vec3> _stepOff;
     double _stepOffUntil = 0;
     Travel _travel;
+    std::optional<double> _tripStart;
+    std::optional<double> _arrival;
     int _stage = -1;
     double _stageStart = 0;
     Json _stages = Json::array();

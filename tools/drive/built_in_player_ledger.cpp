@@ -71,8 +71,10 @@ int64_t Ledger::PaidSinceLastLook()
         if (index >= _pads.size() || _pads[index].pad.Get() != &pad)
             _pads.insert(_pads.begin() + static_cast<std::ptrdiff_t>(std::min(index, _pads.size())), {&pad, now});
         PadPrice& known = _pads[index++];
-        // A price only goes down by paying; a restored one may go up.
-        bills += std::max<int64_t>(known.remaining - now, 0);
+        // A price only goes down by paying; a restored one may go up. A pad that turns to offering its grade for an
+        // ad has no price for a while, and nothing was paid for that.
+        if (remaining)
+            bills += std::max<int64_t>(known.remaining - now, 0);
         known.remaining = now;
     });
     return bills * Singletons::gameManager->CurStageData().MoneyUnit();
