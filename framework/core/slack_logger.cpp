@@ -154,8 +154,7 @@ Engine::Routine SlackLogger::Upload(std::string condition, std::string stackTrac
     }
     if (threadTs.empty())
     {
-        Engine::Log::Warning("[SlackLogger] the chat host's answer names no message: {}",
-                             Loggable(answer.text));
+        Engine::Log::Warning("[SlackLogger] the chat host's answer names no message: {}", Loggable(answer.text));
         co_return;
     }
 

@@ -9,9 +9,8 @@
 #include "tests/framework/core/fake_services.h"
 #include "tests/support/picture_test.h"
 
-#include <nlohmann/json.hpp>
-
 #include <netinet/in.h>
+#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <unistd.h>
 
@@ -109,8 +108,8 @@ private:
             if (_manner == Manner::Silent)
                 continue;
             const std::string text = _manner == Manner::Rubbish ? fmt::format("<html>you sent {}</html>", echo)
-                                     : isMessage ? fmt::format(R"({{"ok": true, "ts": "{}"}})", kThread)
-                                                 : std::string(R"({"ok": true})");
+                                     : isMessage                ? fmt::format(R"({{"ok": true, "ts": "{}"}})", kThread)
+                                                                : std::string(R"({"ok": true})");
             const std::string answer =
                 fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", text.size(), text);
             EXPECT_EQ(write(caller, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
@@ -260,7 +259,10 @@ protected:
 
     bool HasLogged(std::string_view part) { return Printed().find(part) != std::string::npos; }
 
-    void ExpectNoTokenInTheLog() { EXPECT_THAT(Printed(), Not(HasSubstr(kToken))) << "the bot token went into the log"; }
+    void ExpectNoTokenInTheLog()
+    {
+        EXPECT_THAT(Printed(), Not(HasSubstr(kToken))) << "the bot token went into the log";
+    }
 
     FakeServices services;
     TempFolder data;
@@ -306,14 +308,13 @@ TEST_F(SlackLoggerTest, AnErrorGoesOnceAsAMessageWithItsFactsAndThenAsAScreensho
     EXPECT_EQ(attachments, expected);
 
     const ChatHost::Request& upload = requests[1];
-    EXPECT_THAT(upload.head,
-                AllOf(testing::StartsWith("POST /api/files.upload "), HasSubstr("multipart/form-data")));
-    for (const auto& [name, value] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
-             {"token", kToken},
-             {"thread_ts", kThread},
-             {"channels", "dev-errors"},
-             {"icon_emoji", ":tablehop:"},
-             {"username", "Tablehop"}})
+    EXPECT_THAT(upload.head, AllOf(testing::StartsWith("POST /api/files.upload "), HasSubstr("multipart/form-data")));
+    for (const auto& [name, value] :
+         std::initializer_list<std::pair<std::string_view, std::string_view>>{{"token", kToken},
+                                                                              {"thread_ts", kThread},
+                                                                              {"channels", "dev-errors"},
+                                                                              {"icon_emoji", ":tablehop:"},
+                                                                              {"username", "Tablehop"}})
         EXPECT_THAT(upload.body, HasSubstr(fmt::format("name=\"{}\"\r\n\r\n{}\r\n", name, value))) << name;
     EXPECT_THAT(upload.body, HasSubstr("name=\"file\"; filename=\"screenshot.png\"\r\nContent-Type: image/png\r\n\r\n"
                                        "\x89PNG"));
