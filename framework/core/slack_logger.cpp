@@ -78,12 +78,20 @@ void SlackLogger::SendToRemote(std::string_view inCondition, std::string_view in
 {
     if (!_enabled)
     {
-        const Engine::Asset<SlackLoggerSetting> setting =
-            Engine::Resources::Find<SlackLoggerSetting>(SlackLoggerSetting::kResourcePath);
-        if (setting)
-            _setting = *setting;
-        else
-            Engine::Log::Warning("[SlackLogger] there are no reporter settings; errors are not sent");
+        // This runs inside the log: a broken settings file must not throw out of it.
+        try
+        {
+            if (const Engine::Asset<SlackLoggerSetting> setting =
+                    Engine::Resources::Find<SlackLoggerSetting>(SlackLoggerSetting::kResourcePath))
+                _setting = *setting;
+            else
+                Engine::Log::Warning("[SlackLogger] there are no reporter settings; errors are not sent");
+        }
+        catch (const std::exception& error)
+        {
+            Engine::Log::Warning("[SlackLogger] the reporter settings cannot be read; errors are not sent: {}",
+                                 error.what());
+        }
         _enabled = !BuildSetting::SLACK().empty() && !_setting.host.empty() && !_setting.botToken.empty();
         if (*_enabled && !IsSafeHost(_setting.host))
         {

@@ -407,6 +407,15 @@ TEST_F(SlackLoggerTest, NothingIsSentWithoutAChannelOrATokenNorInTheClearToAnoth
         EXPECT_EQ(HasLogged("takes plain http"), each.url != host.url);
         EXPECT_FALSE(HasLogged("the report was not posted")) << "nothing was even tried";
     }
+
+    // Settings that cannot be read switch the reporter off, from inside the log, without throwing out of it.
+    StartApp(host.url);
+    assets.Write("settings/Quillet/SlackLoggerSetting.json", R"({"host": )");
+    LoadScene(kOneApp);
+    EXPECT_NO_THROW(Log::Error("lost"));
+    TakeErrors();
+    RunFor(1);
+    EXPECT_TRUE(HasLogged("the reporter settings cannot be read"));
     EXPECT_TRUE(host.Requests().empty());
     ExpectNoTokenInTheLog();
 }
