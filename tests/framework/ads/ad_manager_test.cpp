@@ -22,7 +22,6 @@ using Quillet::Ads::AppOpenAdManager;
 using Quillet::Statics::DataBase;
 using Quillet::Statics::RemoteConfig;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using Code = AdManager::Code;
 
 namespace
@@ -345,8 +344,7 @@ TEST_F(AdServiceTest, TheTestPanelOpensOnceAndEachButtonDrivesTheServiceOrSaysWh
     adapter.interstitial(false);
     EXPECT_EQ(panel.LogText(), "\nAdManager.ShowRewardedVideo\nAdManager.ShowRewardedVideo.onComplete : REWARED"
                                "\nAdManager.ShowInterstitial.onComplete : False");
-    EXPECT_TRUE(services.appAnalytics.events.empty() ||
-                std::ranges::none_of(services.appAnalytics.events,
+    EXPECT_TRUE(std::ranges::none_of(services.appAnalytics.events,
                                      [](const auto& event) { return event.name == "ad_rewarded"; }));
 
     panel.Owner().Find("Panel/Close")->Get<Button>()->Clicked.Raise();
