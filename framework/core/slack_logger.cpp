@@ -27,6 +27,28 @@ std::string Shortened(std::string_view text, size_t most)
     return text.size() <= most ? std::string(text) : std::string(text.substr(0, most)) + "...";
 }
 
+/// The host's name alone, from "https://name:port/path" or "name/path".
+std::string_view HostName(std::string_view url)
+{
+    if (const size_t scheme = url.find("://"); scheme != std::string_view::npos)
+        url.remove_prefix(scheme + 3);
+    url = url.substr(0, url.find('/'));
+    if (url.starts_with('['))
+        return url.substr(0, url.find(']') + 1);
+    return url.substr(0, url.find(':'));
+}
+
+/// Plain http would carry the bot token in the clear; it is let through only to this machine itself.
+bool IsSafeHost(std::string_view host)
+{
+    if (!host.starts_with("http://"))
+        return true;
+    const std::string_view name = HostName(host);
+    // An address, not a name that merely begins so.
+    const bool isAddress = std::ranges::all_of(name, [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+    return name == "localhost" || name == "[::1]" || (isAddress && name.starts_with("127."));
+}
+
 } // namespace
 
 void SlackLoggerSetting::Fields(Engine::FieldList& fields)
@@ -56,13 +78,26 @@ void SlackLogger::SendToRemote(std::string_view inCondition, std::string_view in
 {
     if (!_enabled)
     {
-        const Engine::Asset<SlackLoggerSetting> setting =
-            Engine::Resources::Find<SlackLoggerSetting>(SlackLoggerSetting::kResourcePath);
-        if (setting)
-            _setting = *setting;
-        else
-            Engine::Log::Warning("[SlackLogger] there are no reporter settings; errors are not sent");
+        // This runs inside the log: a broken settings file must not throw out of it.
+        try
+        {
+            if (const Engine::Asset<SlackLoggerSetting> setting =
+                    Engine::Resources::Find<SlackLoggerSetting>(SlackLoggerSetting::kResourcePath))
+                _setting = *setting;
+            else
+                Engine::Log::Warning("[SlackLogger] there are no reporter settings; errors are not sent");
+        }
+        catch (const std::exception& error)
+        {
+            Engine::Log::Warning("[SlackLogger] the reporter settings cannot be read; errors are not sent: {}",
+                                 error.what());
+        }
         _enabled = !BuildSetting::SLACK().empty() && !_setting.host.empty() && !_setting.botToken.empty();
+        if (*_enabled && !IsSafeHost(_setting.host))
+        {
+            Engine::Log::Warning("[SlackLogger] the chat host takes plain http; errors are not sent");
+            _enabled = false;
+        }
     }
     if (!*_enabled)
         return;
@@ -73,6 +108,16 @@ void SlackLogger::SendToRemote(std::string_view inCondition, std::string_view in
     _reportHashValue.push_back(hash);
     if (_runner)
         _runner->StartRoutine(Upload(std::string(inCondition), std::string(inStackTrace)));
+}
+
+std::string SlackLogger::Loggable(std::string_view answer) const
+{
+    // A host may echo what it was sent; the token stays out of the log all the same.
+    std::string text(answer);
+    if (const std::string& token = _setting.botToken; !token.empty())
+        for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at))
+            text.replace(at, token.size(), "(token)");
+    return Shortened(text, kLoggedResponse);
 }
 
 Engine::Routine SlackLogger::Upload(std::string condition, std::string stackTrace)
@@ -102,10 +147,10 @@ Engine::Routine SlackLogger::Upload(std::string condition, std::string stackTrac
     // A warning, not an error: an error would be reported in turn.
     if (!answer.error.empty())
     {
-        Engine::Log::Warning("[SlackLogger] the report was not posted: {}", Shortened(answer.error, kLoggedResponse));
+        Engine::Log::Warning("[SlackLogger] the report was not posted: {}", Loggable(answer.error));
         co_return;
     }
-    Engine::Log::Info("[SlackLogger] {}", answer.text.empty() ? "ERROR" : Shortened(answer.text, kLoggedResponse));
+    Engine::Log::Info("[SlackLogger] {}", answer.text.empty() ? "ERROR" : Loggable(answer.text));
     if (answer.text.empty())
         co_return;
     std::string threadTs;
@@ -117,8 +162,7 @@ Engine::Routine SlackLogger::Upload(std::string condition, std::string stackTrac
     }
     if (threadTs.empty())
     {
-        Engine::Log::Warning("[SlackLogger] the chat host's answer names no message: {}",
-                             Shortened(answer.text, kLoggedResponse));
+        Engine::Log::Warning("[SlackLogger] the chat host's answer names no message: {}", Loggable(answer.text));
         co_return;
     }
 

@@ -24,7 +24,7 @@ struct SlackLoggerSetting
     static constexpr std::string_view kFolder = "settings";
     static constexpr std::string_view kResourcePath = "Quillet/SlackLoggerSetting";
 
-    /// Such as "https://chat.example.com"; without a scheme, https.
+    /// Such as "https://chat.example.com"; without a scheme, https. Plain http only to this machine itself.
     std::string host;
     std::string botToken;
     std::string productName;
@@ -69,6 +69,8 @@ private:
 
     Engine::Routine Upload(std::string condition, std::string stackTrace);
     std::string Url(std::string_view path) const;
+    /// A response, short and without the token.
+    std::string Loggable(std::string_view answer) const;
 
     Engine::Ref<Engine::Component> _runner;
     std::vector<size_t> _reportHashValue;
