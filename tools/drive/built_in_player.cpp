@@ -411,6 +411,25 @@ private:
         return spot + away * kStepOffMetres;
     }
 
+    /// True while the player walks to the point in front of the errand's place, which took this frame.
+    bool IsApproaching(Errand& errand)
+    {
+        if (!errand.approach)
+            return false;
+        const bool isClose = FlatDistance(PlayerPosition(), errand.spot) <= kApproachSkipMetres;
+        if (isClose || _steering.StepTowards(*errand.approach))
+        {
+            errand.approach.reset();
+            _steering.Forget();
+        }
+        else if (_steering.StuckSeconds() > kStuckSeconds)
+        {
+            _errands.Rest(errand.place);
+            _errand.reset();
+        }
+        return !isClose;
+    }
+
     /// One frame of the current errand, choosing one first if there is none.
     void Step()
     {
@@ -441,22 +460,8 @@ private:
             _steering.Stand();
             return;
         }
-        if (errand.approach)
-        {
-            const bool isClose = FlatDistance(PlayerPosition(), errand.spot) <= kApproachSkipMetres;
-            if (isClose || _steering.StepTowards(*errand.approach))
-            {
-                errand.approach.reset();
-                _steering.Forget();
-            }
-            else if (_steering.StuckSeconds() > kStuckSeconds)
-            {
-                _errands.Rest(errand.place);
-                _errand.reset();
-            }
-            if (!isClose)
-                return;
-        }
+        if (IsApproaching(errand))
+            return;
         if (!_steering.StepTowards(errand.spot))
         {
             _standingSince.reset();
