@@ -362,7 +362,7 @@ TEST_P(StageContentTest, TheCafeHasItsShareOfThingsToBuild)
         int least;
         int most;
     };
-    static constexpr Bounds kBuilds[] = {{14, 18}, {20, 26}};
+    static constexpr Bounds kBuilds[] = {{14, 18}, {20, 26}, {24, 30}};
     const Stage& stage = TheStage();
     const int builds = stage.doorCreateAreas.Count() + stage.tableCreateAreas.Count() + stage.nodes.Count() +
                        stage.hrUpgradeAreaOpenAreas.Count() + stage.playerUpgradeAreaOpenAreas.Count() +
@@ -377,7 +377,7 @@ TEST_P(StageContentTest, TheCafeHasItsShareOfThingsToBuild)
 }
 
 // One run of every test for each cafe that the game lists.
-INSTANTIATE_TEST_SUITE_P(EveryStage, StageContentTest, testing::Values(0, 1),
+INSTANTIATE_TEST_SUITE_P(EveryStage, StageContentTest, testing::Values(0, 1, 2),
                          [](const testing::TestParamInfo<int>& stage) { return fmt::format("Stage{}", stage.param); });
 
 } // namespace
