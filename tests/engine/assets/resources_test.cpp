@@ -23,7 +23,6 @@ protected:
         WorldTest::SetUp();
         assets.Write("settings/house.json", R"({"beans": 18})");
     }
-
 };
 
 TEST_F(ResourcesTest, ASharedAssetIsReadAgainOnlyAfterItIsUnloaded)

@@ -1,5 +1,5 @@
-#include "tests/support/world_test.h"
 #include "engine/canvas/canvas_rect.h"
+#include "tests/support/world_test.h"
 #include "util/assets/cached_asset.h"
 
 namespace Quillet::Util
