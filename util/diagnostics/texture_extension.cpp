@@ -31,7 +31,7 @@ void TextureExtension::Picture(const Engine::Image& source, const Engine::Rect& 
         from = {{rect.min.x, height - rect.max.y}, {rect.max.x, height - rect.min.y}};
     }
     // Whole pixels, kept within a range where their sums cannot overflow; NaN counts as 0.
-    static constexpr float kFar = 1 << 30;
+    static constexpr float kFar = 1073741824.0f;
     const auto pixel = [](float value) {
         return std::isnan(value) ? int64_t{0} : static_cast<int64_t>(std::round(std::clamp(value, -kFar, kFar)));
     };

@@ -26,7 +26,7 @@ public:
     template <glm::length_t N>
     static glm::vec<N, float> Remainder(glm::vec<N, float> a, glm::vec<N, float> b)
     {
-        glm::vec<N, float> result;
+        glm::vec<N, float> result(0);
         for (glm::length_t i = 0; i < N; ++i)
             result[i] = std::fmod(a[i], b[i]);
         return result;
@@ -35,13 +35,13 @@ public:
     template <glm::length_t N>
     static glm::vec<N, int> Divide(glm::vec<N, int> a, glm::vec<N, int> b)
     {
-        glm::vec<N, int> remainder;
+        glm::vec<N, int> remainder(0);
         return DivRem(a, b, remainder);
     }
     template <glm::length_t N>
     static glm::vec<N, int> Remainder(glm::vec<N, int> a, glm::vec<N, int> b)
     {
-        glm::vec<N, int> remainder;
+        glm::vec<N, int> remainder(0);
         DivRem(a, b, remainder);
         return remainder;
     }
@@ -49,7 +49,7 @@ public:
     template <glm::length_t N>
     static glm::vec<N, int> DivRem(glm::vec<N, int> a, glm::vec<N, int> b, glm::vec<N, int>& result)
     {
-        glm::vec<N, int> quotient;
+        glm::vec<N, int> quotient(0);
         for (glm::length_t i = 0; i < N; ++i)
         {
             int32_t part = 0;
@@ -69,7 +69,7 @@ public:
     template <glm::length_t N>
     static glm::vec<N, float> Clamp(glm::vec<N, float> value, glm::vec<N, float> min, glm::vec<N, float> max)
     {
-        glm::vec<N, float> result;
+        glm::vec<N, float> result(0);
         for (glm::length_t i = 0; i < N; ++i)
             result[i] = value[i] < min[i] ? min[i] : (value[i] > max[i] ? max[i] : value[i]);
         return result;

@@ -68,7 +68,7 @@ TEST_F(CanvasImageTest, ARawImageShowsItsShareOfThePictureTheWayItIsTurned)
 
     auto texture = std::make_shared<Texture>();
     texture->size = {4, 2};
-    texture->pixels.resize(4 * 2 * 4);
+    texture->pixels.resize(size_t{32});
     photo.SetTexture(texture);
     EXPECT_EQ(photo.TextureSize(), Int2(4, 2));
 
