@@ -45,7 +45,7 @@ constexpr std::array<Engine::Vec4, 15> kFillPaddings{{
     {1, 0, 0, 1},
 }};
 
-std::optional<Engine::Vec2> NativeSize(const Engine::CanvasImage& image)
+std::optional<Engine::Vec2> GetNativeSize(const Engine::CanvasImage& image)
 {
     const Engine::Asset<Engine::Sprite> shown = image.ShownSprite();
     if (!shown)
@@ -53,7 +53,7 @@ std::optional<Engine::Vec2> NativeSize(const Engine::CanvasImage& image)
     return shown->NativeSize();
 }
 
-std::optional<Engine::Vec2> NativeSize(const Engine::RawImage& rawImage)
+std::optional<Engine::Vec2> GetNativeSize(const Engine::RawImage& rawImage)
 {
     const Engine::Int2 texture = rawImage.TextureSize();
     if (texture == Engine::Int2(0))
@@ -76,7 +76,7 @@ void Fit(Engine::Ref<Graphic> graphic, Engine::Vec2 size, Engine::Vec2 (*calc)(E
 {
     if (!graphic)
         return;
-    if (const std::optional<Engine::Vec2> native = NativeSize(*graphic))
+    if (const std::optional<Engine::Vec2> native = GetNativeSize(*graphic))
         SetSize(graphic->Rectangle(), calc(*native, size));
 }
 
