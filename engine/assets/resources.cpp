@@ -57,26 +57,63 @@ void Resources::ThrowMissing(std::string_view path)
 
 const void* Resources::FindOrLoad(std::type_index type, const std::string& path, Loader load)
 {
+    const std::shared_ptr<const void> asset = ShareOrLoad(type, path, load);
+    if (asset)
+        _assets.at({path, type}).isKept = true;
+    return asset.get();
+}
+
+std::shared_ptr<const void> Resources::ShareOrLoad(std::type_index type, const std::string& path, Loader load)
+{
     if (const auto known = _assets.find({path, type}); known != _assets.end())
     {
-        if (!known->second)
+        if (!known->second.asset)
             throw DataError(fmt::format("{}: the file includes itself", path));
-        return known->second.get();
+        return known->second.asset;
     }
     if (!Locate(path))
         return nullptr;
 
-    const auto entry = _assets.emplace(std::pair(path, type), nullptr).first;
+    const auto entry = _assets.emplace(std::pair(path, type), Entry()).first;
     try
     {
-        entry->second = load(path);
+        std::shared_ptr<const void> loaded = load(path);
+        // Loading may have read other assets, but never this one: the map's nodes stay where they are.
+        entry->second.asset = std::move(loaded);
     }
     catch (...)
     {
         _assets.erase(entry);
         throw;
     }
-    return entry->second.get();
+    return entry->second.asset;
+}
+
+bool Resources::Forget(std::type_index type, const std::string& path)
+{
+    const auto known = _assets.find({path, type});
+    if (known == _assets.end() || known->second.isKept || !known->second.asset)
+        return false;
+    _assets.erase(known);
+    return true;
+}
+
+int Resources::UnloadUnused()
+{
+    int count = 0;
+    auto& assets = Instance()._assets;
+    for (auto entry = assets.begin(); entry != assets.end();)
+    {
+        const Entry& held = entry->second;
+        if (!held.isKept && held.asset && held.asset.use_count() == 1)
+        {
+            entry = assets.erase(entry);
+            ++count;
+        }
+        else
+            ++entry;
+    }
+    return count;
 }
 
 } // namespace Engine

@@ -27,6 +27,26 @@ public:
         return Asset(static_cast<const T*>(Instance().FindOrLoad(typeid(T), PathOf<T>(name), &LoadAs<T>)));
     }
 
+    /// Owned with the caller, who may hold it past an `Unload`. Empty when there is no such file; a file that is there
+    /// but wrong throws a `DataError`.
+    template <class T>
+    static std::shared_ptr<const T> Share(std::string_view name)
+    {
+        return std::static_pointer_cast<const T>(Instance().ShareOrLoad(typeid(T), PathOf<T>(name), &LoadAs<T>));
+    }
+
+    /// Lets go of an asset, which is read again when it is next asked for and leaves memory once its last sharer drops
+    /// it. One that `Find` has handed out stays for the world, since those who hold it do not own it; so does one
+    /// that is being loaded. True when it was let go.
+    template <class T>
+    static bool Unload(std::string_view name)
+    {
+        return Instance().Forget(typeid(T), PathOf<T>(name));
+    }
+
+    /// Lets go of every asset that `Unload` would release and that no one shares any more. Gives how many.
+    static int UnloadUnused();
+
     /// Throws a `DataError` that names the file when there is none.
     template <class T>
     static Asset<T> Load(std::string_view name)
@@ -74,11 +94,20 @@ private:
     [[noreturn]] static void ThrowMissing(std::string_view path);
 
     const void* FindOrLoad(std::type_index type, const std::string& path, Loader load);
+    std::shared_ptr<const void> ShareOrLoad(std::type_index type, const std::string& path, Loader load);
+    bool Forget(std::type_index type, const std::string& path);
+
+    struct Entry
+    {
+        /// Null while the asset is being loaded.
+        std::shared_ptr<const void> asset;
+        /// Handed out by `Find`, so kept for the world.
+        bool isKept = false;
+    };
 
     std::vector<std::filesystem::path> _folders;
     std::map<std::string, std::unique_ptr<Json>, std::less<>> _data;
-    /// An entry is null while its asset is being loaded.
-    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<const void>> _assets;
+    std::map<std::pair<std::string, std::type_index>, Entry> _assets;
 };
 
 /// An asset by its name, or null for none.

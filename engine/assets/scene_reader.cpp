@@ -66,6 +66,15 @@ Object& BuildOffstage(std::string name, Build build)
 
 } // namespace
 
+std::optional<int> SceneReader::SceneIndex(std::string_view name)
+{
+    const auto names = Read<List<std::string>>(Resources::ReadData(kSceneIndex));
+    for (int index = 0; index < names.Count(); ++index)
+        if (names[index] == name)
+            return index;
+    return std::nullopt;
+}
+
 Ref<Object> SceneReader::FindTemplate(std::string_view name)
 {
     SceneReader& reader = Instance();

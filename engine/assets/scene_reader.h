@@ -17,6 +17,8 @@ class SceneReader : public Service<SceneReader>
 public:
     /// Replaces the scene at the end of this frame. Persistent objects stay.
     static void LoadScene(int index) { Instance()._requested = index; }
+    /// The number of the scene of that name in the list, if it is there.
+    static std::optional<int> SceneIndex(std::string_view name);
 
     /// A template, to be copied with `Scene::Instantiate`. It stands outside the scene and never wakes. Empty when
     /// there is no such file; a file that is there but wrong throws a `DataError`.

@@ -11,6 +11,7 @@
 #include "engine/canvas/controls/toggle.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/layout_element.h"
+#include "engine/canvas/raw_image.h"
 #include "engine/canvas/rect_mask.h"
 #include "engine/canvas/safe_area_anchors.h"
 #include "engine/canvas/stack_layout.h"
@@ -23,7 +24,7 @@ namespace Engine
 void AddCanvasComponents(ComponentTypes& types)
 {
     types.Add<Canvas, WorldCanvas, CanvasRect, CanvasGroup, RectMask, SafeAreaAnchors, StackLayout, LayoutElement>();
-    types.Add<CanvasGraphic, CanvasImage, Label>();
+    types.Add<CanvasGraphic, CanvasImage, RawImage, Label>();
     types.Add<Control, Button, Toggle, Slider, Dropdown, Popover, ScrollView, ObjectSwitch>();
 }
 

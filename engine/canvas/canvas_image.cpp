@@ -26,14 +26,15 @@ void CanvasImage::Check() const
 
 void CanvasImage::SetNativeSize() const
 {
-    if (_sprite)
-        Rectangle().SetSize(_sprite->NativeSize());
+    if (const Asset<Engine::Sprite> shown = ShownSprite())
+        Rectangle().SetSize(shown->NativeSize());
 }
 
 Rect CanvasImage::PaintedRect() const
 {
     const Rect rect = Rectangle().LocalRect();
-    return _sprite && _keepsAspect ? FitInside(rect, _sprite->NativeSize()) : rect;
+    const Asset<Engine::Sprite> shown = ShownSprite();
+    return shown && _keepsAspect ? FitInside(rect, shown->NativeSize()) : rect;
 }
 
 void CanvasImage::Paint(const Brush& brush) const
@@ -55,8 +56,8 @@ void CanvasImage::Paint(const Brush& brush) const
 
 void CanvasImage::PaintAll(const Brush& brush) const
 {
-    if (_sprite)
-        brush.Stamp(PaintedRect(), *_sprite, Color(), _borderScale);
+    if (const Asset<Engine::Sprite> shown = ShownSprite())
+        brush.Stamp(PaintedRect(), *shown, Color(), _borderScale);
     else
         brush.Quad(PaintedRect(), {}, Color());
 }

@@ -25,6 +25,10 @@ class CanvasImage : public CanvasGraphic
 public:
     Asset<Engine::Sprite> Sprite() const { return _sprite; }
     void SetSprite(Asset<Engine::Sprite> sprite) { _sprite = sprite; }
+    /// Shown in place of the sprite while it is set.
+    Asset<Engine::Sprite> OverrideSprite() const { return _overrideSprite; }
+    void SetOverrideSprite(Asset<Engine::Sprite> sprite) { _overrideSprite = sprite; }
+    Asset<Engine::Sprite> ShownSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
     /// Gives the rectangle the size of the sprite, if there is one.
     void SetNativeSize() const;
 
@@ -43,6 +47,7 @@ private:
     void PaintRoundFill(const Brush& brush, bool isClockwise) const;
 
     Asset<Engine::Sprite> _sprite;
+    Asset<Engine::Sprite> _overrideSprite;
     float _borderScale = 1;
     bool _keepsAspect = false;
     FillDirection _fillDirection = FillDirection::Right;

@@ -9,6 +9,7 @@ void LayoutElement::Fields(FieldList& fields)
 {
     fields("ignored", _isIgnored);
     fields("weight", _weight);
+    fields("minSize", _minSize);
     fields("textWidth", _textWidthRange);
 }
 
@@ -16,6 +17,7 @@ void LayoutElement::Check() const
 {
     CanvasElement::Check();
     Require(_weight >= 0, "weight", "cannot be below 0");
+    Require(_minSize.x >= 0 && _minSize.y >= 0, "minSize", "cannot be below 0");
     Require(!_textWidthRange || Owner().Get<Label>(), "textWidth", "needs a Label on the same object");
     Require(!_textWidthRange || _textWidthRange->x <= _textWidthRange->y, "textWidth", "must be [least, most]");
 }
@@ -23,6 +25,12 @@ void LayoutElement::Check() const
 void LayoutElement::SetIgnored(bool isIgnored)
 {
     _isIgnored = isIgnored;
+    Rectangle().AskForRoom();
+}
+
+void LayoutElement::SetMinSize(Vec2 size)
+{
+    _minSize = glm::max(size, Vec2(0));
     Rectangle().AskForRoom();
 }
 

@@ -18,6 +18,11 @@ public:
 
     /// The size with which it goes into the layout.
     Vec2 PreferredSize() const;
+    /// The layout never makes it smaller, even when that overfills the row or column.
+    Vec2 MinSize() const { return _minSize; }
+    void SetMinSize(Vec2 size);
+    /// Its weight, across the layout as well as along it.
+    Vec2 FlexibleSize() const { return Vec2(_weight); }
 
     void Fields(FieldList& fields) override;
     void Check() const override;
@@ -25,6 +30,7 @@ public:
 private:
     bool _isIgnored = false;
     float _weight = 0;
+    Vec2 _minSize{0};
     /// If given, the width follows the label on this object, between these two.
     std::optional<Vec2> _textWidthRange;
 };

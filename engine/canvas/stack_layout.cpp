@@ -70,7 +70,8 @@ void StackLayout::CollectItems()
 
         Item& item = _items.emplace_back(Item{rect.Get(), rect->Size()});
         if (element)
-            item = {item.rect, element->PreferredSize(), element->Weight()};
+            item = {item.rect, glm::max(element->PreferredSize(), element->MinSize()), element->Weight(),
+                    element->MinSize()};
         if (item.weight > 0)
             item.size[Along()] = 0;
     }
@@ -99,7 +100,7 @@ void StackLayout::SizeItems(Vec2 room)
     for (Item& item : _items)
     {
         if (item.weight > 0)
-            item.size[along] = spare * item.weight / allWeights;
+            item.size[along] = std::max(spare * item.weight / allWeights, item.minSize[along]);
         if (_stretches)
             item.size[1 - along] = room[1 - along];
         item.rect->SetSize(item.size);

@@ -32,6 +32,7 @@ private:
         CanvasRect* rect = nullptr;
         Vec2 size{0};
         float weight = 0;
+        Vec2 minSize{0};
     };
 
     void Awake() override;

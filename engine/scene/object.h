@@ -117,6 +117,9 @@ public:
 
     /// Moves this to the top of the scene and lets it survive scene loads.
     void MakePersistent();
+    /// Lets it go with the next scene load again, as it would without `MakePersistent`.
+    void MakeTransient() { _isPersistent = false; }
+    bool IsPersistent() const { return _isPersistent; }
     /// Destroys this and its descendants at the end of the frame.
     void Destroy();
 

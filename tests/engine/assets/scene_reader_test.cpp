@@ -164,6 +164,15 @@ TEST_F(SceneReaderTest, PersistentObjectsAndTheirRoutinesSurviveALoad)
     SceneReader::LoadScene(2);
     EXPECT_THROW(Step(), DataError);
     EXPECT_TRUE(Scene::Find("booth"));
+
+    EXPECT_EQ(SceneReader::SceneIndex("second"), 1);
+    EXPECT_EQ(SceneReader::SceneIndex("third"), std::nullopt);
+    const Ref<Object> app = Scene::Find("App");
+    ASSERT_TRUE(app->IsPersistent());
+    app->MakeTransient();
+    SceneReader::LoadScene(0);
+    Step();
+    EXPECT_FALSE(app) << "a transient object goes with the load";
 }
 
 TEST_F(SceneReaderTest, BadDataNamesFileObjectAndField)

@@ -1,4 +1,8 @@
+#include "engine/assets/resources.h"
 #include "engine/canvas/canvas_image.h"
+#include "engine/canvas/raw_image.h"
+#include "engine/graphics/texture.h"
+#include "engine/sprites/sprite.h"
 #include "tests/engine/canvas/canvas_test.h"
 
 using namespace Engine;
@@ -53,6 +57,52 @@ TEST_F(CanvasImageTest, TextIsBatchedButNeverRisesOverWhatCoversIt)
 
     At<CanvasRect>("Ui/B").SetAnchoredPosition({10, 0});
     EXPECT_EQ(Paint().Batches().size(), 4);
+}
+
+TEST_F(CanvasImageTest, ARawImageShowsItsShareOfThePictureTheWayItIsTurned)
+{
+    LoadCanvas(R"({"name": "Photo", "components": {"CanvasRect": {"size": [80, 40]}, "RawImage": {}}})");
+    auto& photo = At<RawImage>("Ui/Photo");
+    EXPECT_EQ(photo.TextureSize(), Int2(0));
+    EXPECT_EQ(Paint().Vertices().size(), 4) << "plain colour without a picture";
+
+    auto texture = std::make_shared<Texture>();
+    texture->size = {4, 2};
+    texture->pixels.resize(size_t{32});
+    photo.SetTexture(texture);
+    EXPECT_EQ(photo.TextureSize(), Int2(4, 2));
+
+    // Texture rows run from the top, so the picture's bottom left corner is (0, 1) there.
+    const std::vector<std::pair<Vec4, Vec2>> cases{
+        {{0, 0, 1, 1}, {0, 1}},
+        {{1, 0, -1, 1}, {1, 1}},
+        {{0, 1, 1, -1}, {0, 0}},
+        {{0.5f, 0, 0.5f, 0.5f}, {0.5f, 1}},
+    };
+    for (const auto& [uvRect, bottomLeft] : cases)
+    {
+        photo.SetUVRect(uvRect);
+        const FlatMesh& mesh = Paint();
+        ASSERT_FALSE(mesh.Vertices().empty());
+        const auto corner = std::ranges::min_element(
+            mesh.Vertices(), {}, [](const FlatVertex& vertex) { return vertex.position.x + vertex.position.y; });
+        EXPECT_THAT(corner->uv, IsNear(bottomLeft)) << testing::PrintToString(uvRect);
+    }
+}
+
+TEST_F(CanvasImageTest, AnOverrideSpriteStandsInForTheSprite)
+{
+    LoadCanvas(R"({"name": "Icon", "components": {"CanvasRect": {}, "CanvasImage": {"sprite": "cup"}}})");
+    auto& icon = At<CanvasImage>("Ui/Icon");
+    const Asset<Sprite> pill = Resources::Load<Sprite>("shapes/pill");
+    icon.SetOverrideSprite(pill);
+    EXPECT_EQ(icon.ShownSprite(), pill);
+    icon.SetNativeSize();
+    EXPECT_THAT(At<CanvasRect>("Ui/Icon").Size(), IsNear(pill->NativeSize()));
+
+    icon.SetOverrideSprite({});
+    icon.SetNativeSize();
+    EXPECT_THAT(At<CanvasRect>("Ui/Icon").Size(), IsNear(icon.Sprite()->NativeSize()));
 }
 
 } // namespace

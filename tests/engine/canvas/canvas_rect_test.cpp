@@ -66,6 +66,18 @@ TEST_F(CanvasRectTest, AgreesWithItsTransformThroughMovesCopiesAndNewParents)
     EXPECT_FALSE(rect.ContainsScreenPoint({160, 740}));
 }
 
+TEST_F(CanvasRectTest, ALayoutNeverMakesAnItemSmallerThanItsLeast)
+{
+    LoadCanvas(R"({"name": "Row", "components": {"CanvasRect": {"anchors": 0, "pivot": 0, "size": [100, 20]},
+                                                   "StackLayout": {"align": 0}}, "children": [
+        {"name": "Wide", "components": {"CanvasRect": {}, "LayoutElement": {"weight": 1, "minSize": [80, 0]}}},
+        {"name": "Narrow", "components": {"CanvasRect": {}, "LayoutElement": {"weight": 1}}},
+        {"name": "Fixed", "components": {"CanvasRect": {"size": [5, 20]}, "LayoutElement": {"minSize": [10, 30]}}}]})");
+    EXPECT_THAT(RectOf("Ui/Row/Wide"), IsRect(0, 0, 80, 0));
+    EXPECT_THAT(RectOf("Ui/Row/Narrow"), IsRect(80, 0, 125, 0));
+    EXPECT_THAT(RectOf("Ui/Row/Fixed"), IsRect(125, 0, 135, 30));
+}
+
 TEST_F(CanvasRectTest, NestedLayoutsFitWhatTheyHoldInTheFrameOfAChange)
 {
     LoadCanvas(R"({"name": "List", "components": {

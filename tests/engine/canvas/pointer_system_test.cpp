@@ -2,6 +2,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/pointer_system.h"
+#include "engine/canvas/rect_mask.h"
 #include "tests/engine/canvas/canvas_test.h"
 
 using namespace Engine;
@@ -87,6 +88,18 @@ TEST_F(PointerSystemTest, MasksGroupsAndTheMainSwitchHoldAButtonBack)
     At<CanvasGroup>("Ui/Window").SetInteractable(false);
     EXPECT_FALSE(TapClicks("Ui/Window/Button", kMiddle));
     EXPECT_TRUE(CanvasSystem::Raycast(kMiddle));
+}
+
+TEST_F(PointerSystemTest, AMaskPaddedOnASideHoldsBackWhatLiesUnderThatSide)
+{
+    LoadCanvas(
+        R"({"name": "Window", "components": {"CanvasRect": {"size": 100}, "RectMask": {"padding": [0, 0, 50, 0]}},
+                   "children": [{"name": "Button", "components": {"CanvasRect": {"size": 100}, "CanvasImage": {}, "Button": {}}}]})");
+    EXPECT_TRUE(TapClicks("Ui/Window/Button", kMiddle - Vec2(25, 0)));
+    EXPECT_FALSE(TapClicks("Ui/Window/Button", kMiddle + Vec2(25, 0)));
+
+    At<RectMask>("Ui/Window").SetPadding({0, 60, 0, 60});
+    EXPECT_FALSE(TapClicks("Ui/Window/Button", kMiddle - Vec2(25, 0))) << "sides that cross hide it all";
 }
 
 TEST_F(PointerSystemTest, ADragStaysWithItsFirstTargetAndItsFirstFinger)
