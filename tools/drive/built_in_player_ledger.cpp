@@ -1,6 +1,7 @@
 #include "tools/drive/built_in_player_ledger.h"
 
 #include "engine/scene/scene.h"
+#include "game/areas/upgrade_area.h"
 #include "game/core/game_manager.h"
 #include "game/core/singletons.h"
 #include "game/core/stage.h"
@@ -64,18 +65,22 @@ int64_t Ledger::SpentInOfficesSinceLastLook()
 int64_t Ledger::PaidSinceLastLook()
 {
     int64_t bills = 0;
-    size_t index = 0;
-    ForEachPad([&](Object& pad, const CostMap* remaining) {
+    ForEachPad([&](Object& pad, const CostMap* shown) {
+        // A grade pad that offers its grade for an ad shows no price, yet still takes the bills of a player on it.
+        const Ref<UpgradeArea> grade = shown ? nullptr : pad.Get<UpgradeArea>();
+        const CostMap* remaining = grade ? &grade->upgradeCost : shown;
         const int64_t now = remaining ? remaining->Get(ItemType::Money) : 0;
-        // The pads keep their order; one that was not there before starts at its price.
-        if (index >= _pads.size() || _pads[index].pad.Get() != &pad)
-            _pads.insert(_pads.begin() + static_cast<std::ptrdiff_t>(std::min(index, _pads.size())), {&pad, now});
-        PadPrice& known = _pads[index++];
-        // A price only goes down by paying; a restored one may go up. A pad that turns to offering its grade for an
-        // ad has no price for a while, and nothing was paid for that.
-        if (remaining)
-            bills += std::max<int64_t>(known.remaining - now, 0);
-        known.remaining = now;
+        // Pads are known by themselves, not by their place in the lists, which a pad may leave.
+        const auto known = std::ranges::find_if(_pads, [&](const PadPrice& each) { return each.pad.Get() == &pad; });
+        if (known == _pads.end())
+        {
+            // One that was not there before starts at its price.
+            _pads.push_back({&pad, now});
+            return;
+        }
+        // A price only goes down by paying; a restored one may go up.
+        bills += std::max<int64_t>(known->remaining - now, 0);
+        known->remaining = now;
     });
     return bills * Singletons::gameManager->CurStageData().MoneyUnit();
 }
