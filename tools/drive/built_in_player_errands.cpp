@@ -257,6 +257,8 @@ Errand Errands::Choose()
         return *errand;
     if (std::optional<Errand> errand = Pack())
         return *errand;
+    if (std::optional<Errand> errand = ThrowUnwanted())
+        return *errand;
     // Then whatever the wallet can buy.
     if (std::optional<Errand> errand = Buy(nullptr))
         return *errand;
@@ -319,6 +321,22 @@ std::optional<Errand> Errands::ThrowCups()
     // The bin takes everything: goods for the counter go there first.
     if (CarriedOf(ItemType::EmptyCup) != CarriedCount())
         return std::nullopt;
+    return ToTheBin();
+}
+
+std::optional<Errand> Errands::ThrowUnwanted()
+{
+    // Goods that no station takes now, such as doughnuts for a counter whose stack is full, keep the player from
+    // fetching the coffee that the customers at an empty counter wait for: they go in the bin.
+    Counter* counter = TheCounter();
+    if (CarriedCount() == 0 || !counter || CarriedOf(counter->coffeeType) > 0 || counter->customerList.IsEmpty() ||
+        !counter->GetCoffeeList().IsEmpty())
+        return std::nullopt;
+    return ToTheBin();
+}
+
+std::optional<Errand> Errands::ToTheBin()
+{
     auto& bins = Game().TrashBox();
     TrashBox* bin = Nearest(bins, [&](TrashBox& each) { return !IsResting(each.Owner()); });
     if (!bin)
