@@ -14,6 +14,7 @@
 #include "game/areas/player_upgrade_area_open_area.h"
 #include "game/areas/table_create_area.h"
 #include "game/areas/upgrade_area.h"
+#include "game/characters/customer.h"
 #include "game/characters/player.h"
 #include "game/core/character_data.h"
 #include "game/core/game_manager.h"
@@ -327,10 +328,16 @@ std::optional<Errand> Errands::ThrowCups()
 std::optional<Errand> Errands::ThrowUnwanted()
 {
     // Goods that no station takes now, such as doughnuts for a counter whose stack is full, keep the player from
-    // fetching the coffee that the customers at an empty counter wait for: they go in the bin.
+    // fetching what the customer at the counter waits for once the counter has run out of it: they go in the bin.
     Counter* counter = TheCounter();
-    if (CarriedCount() == 0 || !counter || CarriedOf(counter->coffeeType) > 0 || counter->customerList.IsEmpty() ||
-        !counter->GetCoffeeList().IsEmpty())
+    if (CarriedCount() == 0 || !counter || counter->customerList.IsEmpty() || !counter->customerList[0])
+        return std::nullopt;
+    const CostMap& order = counter->customerList[0]->foodOrder;
+    const auto waitsFor = [&](ItemType kind, const List<Ref<Item>>& stack) {
+        return kind != ItemType::Total && order.Get(kind) > 0 && stack.IsEmpty() && CarriedOf(kind) == 0;
+    };
+    if (!waitsFor(counter->coffeeType, counter->GetCoffeeList()) &&
+        !waitsFor(counter->foodType, counter->GetFoodList()))
         return std::nullopt;
     return ToTheBin();
 }
