@@ -29,6 +29,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -117,11 +119,18 @@ bool IsPlayable()
     return !IsLoading() && game && !game->isLoading && game->PlayerRef();
 }
 
+/// Whether a floor pad's boost popup shows: it holds the stick too, though it is not counted among the open popups.
+bool IsFloorBoostShown(const UIManager& ui)
+{
+    return std::ranges::any_of(std::array{ui.moneyBoostUI, ui.playerMoveSpeedBoostUI, ui.playerCapacityBoostUI},
+                               [](const Ref<Object>& popup) { return popup && popup->IsActiveInScene(); });
+}
+
 /// The close button of an open popup, if one shows: a button named "Close".
 std::optional<Vec2> CloseButton()
 {
     const UIManager* ui = Singletons::uiManager.Get();
-    if (!ui || ui->OpenPopupCount() == 0)
+    if (!ui || (ui->OpenPopupCount() == 0 && !IsFloorBoostShown(*ui)))
         return std::nullopt;
     std::optional<Vec2> found;
     Scene::ForEachObject(Include::ActiveOnly, [&](const Object& object) {

@@ -328,16 +328,29 @@ std::optional<Errand> Errands::ThrowCups()
 std::optional<Errand> Errands::ThrowUnwanted()
 {
     // Goods that no station takes now, such as doughnuts for a counter whose stack is full, keep the player from
-    // fetching what the customer at the counter waits for once the counter has run out of it: they go in the bin.
-    Counter* counter = TheCounter();
-    if (CarriedCount() == 0 || !counter || counter->customerList.IsEmpty() || !counter->customerList[0])
+    // cleaning a table and from fetching what the customer at the counter waits for once the counter has run out
+    // of it: they go in the bin.
+    if (CarriedCount() == 0)
         return std::nullopt;
-    const CostMap& order = counter->customerList[0]->foodOrder;
-    const auto waitsFor = [&](ItemType kind, const List<Ref<Item>>& stack) {
-        return kind != ItemType::Total && order.Get(kind) > 0 && stack.IsEmpty() && CarriedOf(kind) == 0;
-    };
-    if (!waitsFor(counter->coffeeType, counter->GetCoffeeList()) &&
-        !waitsFor(counter->foodType, counter->GetFoodList()))
+    // What the counter has room for is kept, though the player may be leaving its storage alone for a moment.
+    if (Counter* counter = TheCounter();
+        counter &&
+        ((CarriedOf(counter->coffeeType) > 0 && counter->GetCoffeeList().Count() < counter->MaxItemValue()) ||
+         (counter->foodType != ItemType::Total && CarriedOf(counter->foodType) > 0 &&
+          counter->GetFoodList().Count() < counter->MaxItemValue())))
+        return std::nullopt;
+    auto& tables = Game().Tables();
+    bool isBlocking = std::ranges::any_of(tables, [](const Ref<Table>& each) { return each && each->IsDirty(); });
+    if (Counter* counter = TheCounter(); counter && !counter->customerList.IsEmpty() && counter->customerList[0])
+    {
+        const CostMap& order = counter->customerList[0]->foodOrder;
+        const auto waitsFor = [&](ItemType kind, const List<Ref<Item>>& stack) {
+            return kind != ItemType::Total && order.Get(kind) > 0 && stack.IsEmpty() && CarriedOf(kind) == 0;
+        };
+        isBlocking = isBlocking || waitsFor(counter->coffeeType, counter->GetCoffeeList()) ||
+                     waitsFor(counter->foodType, counter->GetFoodList());
+    }
+    if (!isBlocking)
         return std::nullopt;
     return ToTheBin();
 }
