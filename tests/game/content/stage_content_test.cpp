@@ -293,6 +293,27 @@ TEST_P(StageContentTest, ChairsTheExitAndTheBinCanBeReached)
     }
 }
 
+TEST_P(StageContentTest, EachFloorPadOffersTheBoostOfItsList)
+{
+    // The game draws a pad from a list by the boost it means to offer, and the pad opens the popup of its own kind.
+    const Stage& stage = TheStage();
+    const struct
+    {
+        const List<Ref<BoostArea>>& pads;
+        BoostAreaType kind;
+    } lists[] = {{stage.moneyADBoostArea, BoostAreaType::MoneyBoost},
+                 {stage.playerSpeedADBoostArea, BoostAreaType::PlayerMoveSpeed},
+                 {stage.playerCapacityADBoostArea, BoostAreaType::PlayerCapacity}};
+    for (const auto& [pads, kind] : lists)
+        for (const Ref<BoostArea>& pad : pads)
+        {
+            ASSERT_TRUE(pad);
+            EXPECT_EQ(pad->boostAreaType, kind) << pad->Owner().Path();
+        }
+    for (const Ref<BoostArea>& pad : stage.moneyADBoostArea)
+        EXPECT_TRUE(pad->Owner().Get<MoneyBoostArea>()) << pad->Owner().Path() << ": a money pad pays onto its pile";
+}
+
 TEST_P(StageContentTest, PilesAndLastingPadsKeepClearOfTheSaleSpotsAndOfEachOther)
 {
     // What stands at once in the finished cafe: the piles, the pads that stay (grades, boosts and offices) and the
