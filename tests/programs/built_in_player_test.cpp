@@ -16,7 +16,7 @@ constexpr int kCashierStep = 13;
 constexpr const char* kPlayToCashier = "play guide=13 limit=900";
 /// The longest a sensible player waits for its next purchase.
 constexpr double kLongestWait = 180;
-constexpr size_t kCafes = 3;
+constexpr size_t kCafes = 4;
 /// The longest that any one cafe takes the built-in player, in minutes of game time.
 constexpr double kLongestCafeMinutes = 60;
 

@@ -125,16 +125,19 @@ bool IsPlayable()
     return !IsLoading() && game && !game->isLoading && game->PlayerRef();
 }
 
+/// Whether a floor pad's boost popup shows: it holds the stick too, though it is not counted among the open popups.
+bool IsFloorBoostShown(const UIManager& ui)
+{
+    return std::ranges::any_of(std::array{ui.moneyBoostUI, ui.playerMoveSpeedBoostUI, ui.playerCapacityBoostUI},
+                               [](const Ref<Object>& popup) { return popup && popup->IsActiveInScene(); });
+}
+
 /// The close button of an open popup, if one shows: a button named "Close".
 std::optional<Vec2> CloseButton()
 {
     const UIManager* ui = Singletons::uiManager.Get();
     // The floor pads' popups open without being counted among the popups.
-    const bool isPadPopupShown =
-        std::ranges::any_of(std::array{ui ? ui->moneyBoostUI : nullptr, ui ? ui->playerMoveSpeedBoostUI : nullptr,
-                                       ui ? ui->playerCapacityBoostUI : nullptr},
-                            [](const Ref<Object>& popup) { return popup && popup->IsActiveInScene(); });
-    if (!ui || (ui->OpenPopupCount() == 0 && !isPadPopupShown))
+    if (!ui || (ui->OpenPopupCount() == 0 && !IsFloorBoostShown(*ui)))
         return std::nullopt;
     std::optional<Vec2> found;
     Scene::ForEachObject(Include::ActiveOnly, [&](const Object& object) {
@@ -178,10 +181,12 @@ std::optional<Vec2> WatchedAdClose(bool& watching)
 class PurchaseWatch
 {
 public:
+    /// At the start, and in each cafe entered.
     void Start()
     {
         _last = PurchaseCount();
         _lastTime = Time::Real();
+        _stageLongestWait = 0;
     }
 
     void Look()
@@ -191,6 +196,9 @@ public:
         {
             _made += now - _last;
             _longestWait = std::max(_longestWait, Time::Real() - _lastTime);
+            _stageLongestWait = std::max(_stageLongestWait, Time::Real() - _lastTime);
+            fmt::print(stderr, "play: {:.2f} s, purchase {} after {:.1f} s\n", Time::Real(), _made,
+                       Time::Real() - _lastTime);
             _lastTime = Time::Real();
         }
         _last = now;
@@ -198,12 +206,15 @@ public:
 
     int Made() const { return _made; }
     double LongestWait() const { return _longestWait; }
+    /// The longest wait in the cafe being played.
+    double StageLongestWait() const { return _stageLongestWait; }
 
 private:
     int _last = 0;
     int _made = 0;
     double _lastTime = 0;
     double _longestWait = 0;
+    double _stageLongestWait = 0;
 };
 
 class Pursuit
@@ -280,9 +291,16 @@ public:
     {
         Json stages = _stages;
         if (_stage >= 0)
-            stages.push_back(
-                {{"stage", _stage}, {"minutes", std::round((Time::Real() - _stageStart) / kMinuteSeconds * 10) / 10}});
+            stages.push_back(StageReport());
         return stages;
+    }
+
+    /// The cafe being played: its number, its minutes of game time so far and its longest wait for a purchase.
+    Json StageReport() const
+    {
+        return {{"stage", _stage},
+                {"minutes", std::round((Time::Real() - _stageStart) / kMinuteSeconds * 10) / 10},
+                {"longestWait", std::round(_purchases.StageLongestWait() * 10) / 10}};
     }
 
     const PurchaseWatch& Purchases() const { return _purchases; }
@@ -323,8 +341,7 @@ private:
         _arrival.reset();
         if (_stage >= 0)
         {
-            _stages.push_back(
-                {{"stage", _stage}, {"minutes", std::round((Time::Real() - _stageStart) / kMinuteSeconds * 10) / 10}});
+            _stages.push_back(StageReport());
             _purchases.Start();
             _ledger.Start();
         }

@@ -14,6 +14,7 @@
 #include "game/areas/player_upgrade_area_open_area.h"
 #include "game/areas/table_create_area.h"
 #include "game/areas/upgrade_area.h"
+#include "game/characters/customer.h"
 #include "game/characters/player.h"
 #include "game/core/character_data.h"
 #include "game/core/game_manager.h"
@@ -324,6 +325,11 @@ std::optional<Errand> Errands::ThrowCups()
     // The bin takes everything: goods for the counter go there first.
     if (CarriedOf(ItemType::EmptyCup) != CarriedCount())
         return std::nullopt;
+    return ToTheBin();
+}
+
+std::optional<Errand> Errands::ToTheBin()
+{
     auto& bins = Game().TrashBox();
     TrashBox* bin = Nearest(bins, [&](TrashBox& each) { return !IsResting(each.Owner()); });
     if (!bin)
@@ -450,11 +456,7 @@ std::optional<Errand> Errands::FreeHands()
     });
     if (!isTableDirty && !isOtherWanted)
         return std::nullopt;
-    auto& bins = Game().TrashBox();
-    TrashBox* bin = Nearest(bins, [&](TrashBox& each) { return !IsResting(each.Owner()); });
-    if (!bin)
-        return std::nullopt;
-    return At(Errand::Kind::Throw, bin->Owner(), kThrowPatience, [] { return CarriedCount() == 0; });
+    return ToTheBin();
 }
 
 std::optional<Errand> Errands::Fetch(bool keepsStocked)

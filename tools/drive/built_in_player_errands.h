@@ -76,6 +76,7 @@ private:
     /// The errand that the guide's current step asks for, if the player can do it now.
     std::optional<Errand> ForGuide();
     std::optional<Errand> ThrowCups();
+    std::optional<Errand> ToTheBin();
     std::optional<Errand> StockCounter();
     std::optional<Errand> Sell(bool waitsForCustomers);
     std::optional<Errand> Buy(const Engine::Object* only);

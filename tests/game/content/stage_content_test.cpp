@@ -5,11 +5,13 @@
 #include "engine/scene/scene.h"
 #include "engine/triggers/box_trigger.h"
 #include "engine/triggers/capsule_collider.h"
+#include "game/areas/boost_area.h"
 #include "game/areas/door_create_area.h"
 #include "game/areas/goods_table_create_area.h"
 #include "game/areas/office_area.h"
 #include "game/areas/office_open_area.h"
 #include "game/areas/table_create_area.h"
+#include "game/areas/upgrade_area.h"
 #include "game/characters/worker.h"
 #include "game/core/follow_camera.h"
 #include "game/core/game_manager.h"
@@ -29,6 +31,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 using namespace Engine;
@@ -290,6 +293,58 @@ TEST_P(StageContentTest, ChairsTheExitAndTheBinCanBeReached)
     }
 }
 
+TEST_P(StageContentTest, EachFloorPadOffersTheBoostOfItsList)
+{
+    // The game draws a pad from a list by the boost it means to offer, and the pad opens the popup of its own kind.
+    const Stage& stage = TheStage();
+    const struct
+    {
+        const List<Ref<BoostArea>>& pads;
+        BoostAreaType kind;
+    } lists[] = {{stage.moneyADBoostArea, BoostAreaType::MoneyBoost},
+                 {stage.playerSpeedADBoostArea, BoostAreaType::PlayerMoveSpeed},
+                 {stage.playerCapacityADBoostArea, BoostAreaType::PlayerCapacity}};
+    for (const auto& [pads, kind] : lists)
+        for (const Ref<BoostArea>& pad : pads)
+        {
+            ASSERT_TRUE(pad);
+            EXPECT_EQ(pad->boostAreaType, kind) << pad->Owner().Path();
+        }
+    for (const Ref<BoostArea>& pad : stage.moneyADBoostArea)
+        EXPECT_TRUE(pad->Owner().Get<MoneyBoostArea>()) << pad->Owner().Path() << ": a money pad pays onto its pile";
+}
+
+TEST_P(StageContentTest, PilesAndLastingPadsKeepClearOfTheSaleSpotsAndOfEachOther)
+{
+    // What stands at once in the finished cafe: the piles, the pads that stay (grades, boosts and offices) and the
+    // spots where goods are sold. Stepping into two at once pays a pad from the bills being collected, or sells
+    // while collecting. Build spots are left out, as each goes when what it builds comes.
+    Stage& stage = TheStage();
+    std::vector<std::pair<std::string, Bounds>> areas;
+    const auto add = [&](const Object& object) {
+        if (const auto trigger = object.Get<BoxTrigger>())
+            areas.emplace_back(object.Path(), trigger->WorldBox().Around());
+    };
+    for (const Ref<MoneyArea>& pile : stage.moneyAreas)
+        add(pile->Owner());
+    Scene::ForEachObject(Include::Inactive, [&](const Object& object) {
+        if (IsInStage(object) && (object.Get<UpgradeArea>() || object.Get<BoostArea>() || object.Get<OfficeArea>() ||
+                                  object.Get<Counter>() || object.Get<DriveCarCounter>()))
+            add(object);
+    });
+    // Boxes that only touch, to within the navigation's own accuracy, are apart.
+    constexpr float kTouch = 0.05f;
+    for (size_t i = 0; i < areas.size(); ++i)
+        for (size_t j = i + 1; j < areas.size(); ++j)
+        {
+            const Bounds& a = areas[i].second;
+            const Bounds& b = areas[j].second;
+            const bool overlaps = a.min.x < b.max.x - kTouch && b.min.x < a.max.x - kTouch &&
+                                  a.min.z < b.max.z - kTouch && b.min.z < a.max.z - kTouch;
+            EXPECT_FALSE(overlaps) << areas[i].first << " and " << areas[j].first;
+        }
+}
+
 /// Every point of the shown stations that the staff walk to, with what it belongs to.
 std::vector<std::pair<std::string, Vec3>> WorkPoints()
 {
@@ -362,12 +417,14 @@ TEST_P(StageContentTest, TheCafeHasItsShareOfThingsToBuild)
         int least;
         int most;
     };
-    static constexpr Bounds kBuilds[] = {{14, 18}, {20, 26}, {24, 30}};
+    static const std::map<std::string_view, Bounds> kBuilds = {
+        {"StarDucks", {14, 18}}, {"PumpkinDonut", {20, 26}}, {"MaCafe", {24, 30}}, {"BlueCup", {28, 36}}};
     const Stage& stage = TheStage();
     const int builds = stage.doorCreateAreas.Count() + stage.tableCreateAreas.Count() + stage.nodes.Count() +
                        stage.hrUpgradeAreaOpenAreas.Count() + stage.playerUpgradeAreaOpenAreas.Count() +
                        stage.goodsTableCreateAreas.Count();
-    const Bounds bounds = kBuilds[GetParam()];
+    ASSERT_TRUE(kBuilds.contains(stage.Owner().Name())) << stage.Owner().Name();
+    const Bounds bounds = kBuilds.at(stage.Owner().Name());
     EXPECT_GE(builds, bounds.least);
     EXPECT_LE(builds, bounds.most);
     if (GetParam() > 0)
@@ -377,7 +434,7 @@ TEST_P(StageContentTest, TheCafeHasItsShareOfThingsToBuild)
 }
 
 // One run of every test for each cafe that the game lists.
-INSTANTIATE_TEST_SUITE_P(EveryStage, StageContentTest, testing::Values(0, 1, 2),
+INSTANTIATE_TEST_SUITE_P(EveryStage, StageContentTest, testing::Values(0, 1, 2, 3),
                          [](const testing::TestParamInfo<int>& stage) { return fmt::format("Stage{}", stage.param); });
 
 } // namespace
