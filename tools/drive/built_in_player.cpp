@@ -54,6 +54,10 @@ constexpr double kStepOffSeconds = 1.5;
 /// Seconds after the goal in which collected bills still in the air land.
 constexpr double kSettleSeconds = 1;
 constexpr double kMinuteSeconds = 60;
+/// Seconds for which an open popup's ad is asked for before the popup is closed instead.
+constexpr double kAdAskSeconds = 3;
+/// Seconds between two taps of the screen's boost buttons.
+constexpr double kHudBoostSeconds = 60;
 /// Nearer than this to a place, the player steps straight in rather than lining up in front of it first.
 constexpr float kApproachSkipMetres = 1;
 
@@ -133,21 +137,54 @@ bool IsFloorBoostShown(const UIManager& ui)
 }
 
 /// The close button of an open popup, if one shows: a button named "Close".
-std::optional<Vec2> CloseButton()
+bool HasShownClose(const Object& object)
+{
+    if (!object.IsActiveInScene())
+        return false;
+    if (object.Name() == "Close")
+        return true;
+    for (const Object& child : object.Children())
+        if (HasShownClose(child))
+            return true;
+    return false;
+}
+
+/// Whether one of the boost popups that the screen's boost buttons open shows.
+bool IsBoostPopupShown()
+{
+    const Ref<Object> popups = Scene::Find("Interface/Boosts");
+    return popups && HasShownClose(*popups);
+}
+
+/// The middle of a shown button, pixels from the top left, if it is on the screen.
+std::optional<Vec2> ButtonPoint(const Object& object)
+{
+    if (!object.IsActiveInScene() || !object.Get<Button>())
+        return std::nullopt;
+    const Ref<CanvasRect> rect = object.Get<CanvasRect>();
+    if (!rect || rect->ScreenRect().IsEmpty())
+        return std::nullopt;
+    const Vec2 centre = rect->ScreenRect().Centre();
+    return Vec2(centre.x, static_cast<float>(Screen::Size().y) - centre.y);
+}
+
+/// The button of an open popup to tap: the one named "Close", or with `asksAd` its "Ad" beside it, which asks for
+/// the popup's reward by a rewarded video.
+std::optional<Vec2> PopupButton(bool asksAd)
 {
     const UIManager* ui = Singletons::uiManager.Get();
-    // The floor pads' popups open without being counted among the popups.
-    if (!ui || (ui->OpenPopupCount() == 0 && !IsFloorBoostShown(*ui)))
+    // The boosts' popups open without being counted among the popups.
+    if (!ui || (ui->OpenPopupCount() == 0 && !IsFloorBoostShown(*ui) && !IsBoostPopupShown()))
         return std::nullopt;
     std::optional<Vec2> found;
     Scene::ForEachObject(Include::ActiveOnly, [&](const Object& object) {
-        if (found || object.Name() != "Close" || !object.Get<Button>())
+        if (found || object.Name() != "Close")
             return;
-        if (const Ref<CanvasRect> rect = object.Get<CanvasRect>(); rect && !rect->ScreenRect().IsEmpty())
-        {
-            const Vec2 centre = rect->ScreenRect().Centre();
-            found = Vec2(centre.x, static_cast<float>(Screen::Size().y) - centre.y);
-        }
+        if (asksAd && object.Parent())
+            if (const Ref<Object> ad = object.Parent()->Find("Ad"))
+                found = ButtonPoint(*ad);
+        if (!found)
+            found = ButtonPoint(object);
     });
     return found;
 }
@@ -274,14 +311,22 @@ public:
                 continue;
             if (TravelOn())
                 continue;
-            // A popup holds the stick: close it first.
-            if (const std::optional<Vec2> close = CloseButton())
+            // A popup holds the stick: close it first, or, watching ads, ask for what it offers. One whose ad
+            // never comes is closed after a while.
+            const bool asksAd = _goal.watchesAds && Time::Real() - _popupSince < kAdAskSeconds;
+            if (const std::optional<Vec2> button = PopupButton(asksAd))
             {
+                if (!_isPopupUp)
+                    _popupSince = Time::Real();
+                _isPopupUp = true;
                 _steering.Stand();
-                _run.Press(*close);
+                _run.Press(*button);
                 _run.Release();
                 continue;
             }
+            _isPopupUp = false;
+            if (TapHudBoost())
+                continue;
             Step();
         }
     }
@@ -307,6 +352,27 @@ public:
     const Ledger& Money() const { return _ledger; }
 
 private:
+    /// Watching ads, the boosts that the screen offers beside the stick are taken now and then: true on the frame
+    /// of a tap.
+    bool TapHudBoost()
+    {
+        if (!_goal.watchesAds || Time::Real() < _nextHudBoost)
+            return false;
+        const Ref<Object> buttons = Scene::Find("Interface/Hud/BoostButtons");
+        if (!buttons || !buttons->IsActiveInScene())
+            return false;
+        for (const Object& child : buttons->Children())
+            if (const std::optional<Vec2> point = ButtonPoint(child))
+            {
+                _nextHudBoost = Time::Real() + kHudBoostSeconds;
+                _steering.Lift();
+                _run.Press(*point);
+                _run.Release();
+                return true;
+            }
+        return false;
+    }
+
     /// True while an ad's card is up: it stands still, and taps the card's close button once the countdown is over.
     bool WatchAd()
     {
@@ -524,6 +590,9 @@ private:
     std::optional<double> _standingSince;
     std::optional<Vec3> _stepOff;
     double _stepOffUntil = 0;
+    bool _isPopupUp = false;
+    double _popupSince = 0;
+    double _nextHudBoost = 0;
     Travel _travel;
     std::optional<double> _tripStart;
     std::optional<double> _arrival;

@@ -161,16 +161,18 @@ Object* OfficePad(bool isStaffOffice)
 }
 
 /// The centre of the card's buy button on the screen, while the panel shows it uncovered.
-std::optional<Vec2> BuyButton(const OfficeCard& card)
+/// The card's buy button, or with `asksAd` its ad button, while it sells a level.
+std::optional<Vec2> BuyButton(const OfficeCard& card, bool asksAd)
 {
     const std::string cardPath =
         fmt::format("Interface/Upgrades/{}/{}", card.isStaffOffice ? "HRPanel" : "PlayerPanel", card.card);
-    const Ref<Object> buy = Scene::Find(cardPath + "/Buy");
+    const Ref<Object> buy = Scene::Find(cardPath + (asksAd ? "/Ad" : "/Buy"));
     if (!buy || !buy->IsActiveInScene())
         return std::nullopt;
+    // Short of money, an ad still buys the level; at the top, nothing does.
     for (const std::string_view cover : {"/BuyDisabled", "/BuyMax"})
         if (const Ref<Object> covering = Scene::Find(cardPath + std::string(cover));
-            covering && covering->IsActiveInScene())
+            covering && covering->IsActiveInScene() && (!asksAd || cover == "/BuyMax"))
             return std::nullopt;
     const Ref<CanvasRect> rect = buy->Get<CanvasRect>();
     if (!rect || rect->ScreenRect().IsEmpty())
@@ -572,7 +574,7 @@ std::optional<Errand> Errands::Upgrade()
     for (const OfficeCard& card : OfficeCards())
     {
         const std::optional<int> price = PriceOf(card);
-        if (!price || *price > Game().MoneyCount() || !OfficePad(card.isStaffOffice))
+        if (!price || (*price > Game().MoneyCount() && !_watchesAds) || !OfficePad(card.isStaffOffice))
             continue;
         // Staff first: they work on while the player does something else.
         const int weighed = card.isStaffOffice ? *price / 2 : *price;
@@ -588,14 +590,15 @@ std::optional<Errand> Errands::Upgrade()
     if (!pad || IsResting(*pad))
         return std::nullopt;
     const OfficeCard card = *best;
-    std::optional<Errand> errand = At(Errand::Kind::Upgrade, *pad, kUpgradePatience, [card] {
+    const bool asksAd = _watchesAds;
+    std::optional<Errand> errand = At(Errand::Kind::Upgrade, *pad, kUpgradePatience, [card, asksAd] {
         for (const OfficeCard& now : OfficeCards())
             if (now.isStaffOffice == card.isStaffOffice && now.card == card.card)
-                return now.level != card.level || !PriceOf(now) || *PriceOf(now) > Game().MoneyCount();
+                return now.level != card.level || !PriceOf(now) || (*PriceOf(now) > Game().MoneyCount() && !asksAd);
         return true;
     });
     if (errand)
-        errand->tapThere = [card] { return BuyButton(card); };
+        errand->tapThere = [card, asksAd] { return BuyButton(card, asksAd); };
     return errand;
 }
 

@@ -41,6 +41,7 @@ void Ledger::Start()
     _levels.clear();
     for (const OfficeCard& card : OfficeCards())
         _levels.push_back(card.level);
+    _lastWallet = Wallet();
     _sales = 0;
     _paid = 0;
 }
@@ -50,16 +51,21 @@ int64_t Ledger::SpentInOfficesSinceLastLook()
     int64_t bills = 0;
     const std::vector<OfficeCard> cards = OfficeCards();
     _levels.resize(cards.size(), 0);
+    const int64_t unit = Singletons::gameManager->CurStageData().MoneyUnit();
+    // A level costs its price when bought with money, and nothing when bought for an ad: the wallet tells which.
+    int64_t walletDrop = std::max<int64_t>(_lastWallet - Wallet(), 0);
     for (size_t i = 0; i < cards.size(); ++i)
     {
         const OfficeCard& card = cards[i];
-        // The built-in player buys levels only with money.
         for (int level = _levels[i]; level < card.level && card.prices; ++level)
-            if (level >= 0 && level < card.prices->Count())
+            if (level >= 0 && level < card.prices->Count() && (*card.prices)[level] * unit <= walletDrop)
+            {
                 bills += (*card.prices)[level];
+                walletDrop -= (*card.prices)[level] * unit;
+            }
         _levels[i] = card.level;
     }
-    return bills * Singletons::gameManager->CurStageData().MoneyUnit();
+    return bills * unit;
 }
 
 int64_t Ledger::PaidSinceLastLook()
@@ -88,6 +94,7 @@ int64_t Ledger::PaidSinceLastLook()
 void Ledger::Look()
 {
     _paid += PaidSinceLastLook() + SpentInOfficesSinceLastLook();
+    _lastWallet = Wallet();
     for (Pile& each : _piles)
     {
         if (!each.pile)

@@ -57,6 +57,8 @@ private:
 
     static int64_t Saved(const MoneyArea& pile);
     static int64_t Wallet();
+    /// The wallet at the last look.
+    int64_t _lastWallet = 0;
     int64_t OnPiles() const;
 
     std::vector<Pile> _piles;
