@@ -304,31 +304,31 @@ public:
                 _steering.Stand();
                 continue;
             }
-            if (IsNewStage())
-                continue;
             // An ad that was asked for is watched to the end, then closed.
-            if (WatchAd())
-                continue;
-            if (TravelOn())
-                continue;
-            // A popup holds the stick: close it first, or, watching ads, ask for what it offers. One whose ad
-            // never comes is closed after a while.
-            const bool asksAd = _goal.watchesAds && Time::Real() - _popupSince < kAdAskSeconds;
-            if (const std::optional<Vec2> button = PopupButton(asksAd))
-            {
-                if (!_isPopupUp)
-                    _popupSince = Time::Real();
-                _isPopupUp = true;
-                _steering.Stand();
-                _run.Press(*button);
-                _run.Release();
-                continue;
-            }
-            _isPopupUp = false;
-            if (TapHudBoost())
+            if (IsNewStage() || WatchAd() || TravelOn() || AnswerPopup() || TapHudBoost())
                 continue;
             Step();
         }
+    }
+
+    /// A popup holds the stick: it is closed first, or, watching ads, asked for what it offers; one whose ad never
+    /// comes is closed after a while. True on the frame of a tap.
+    bool AnswerPopup()
+    {
+        const bool asksAd = _goal.watchesAds && Time::Real() - _popupSince < kAdAskSeconds;
+        const std::optional<Vec2> button = PopupButton(asksAd);
+        if (!button)
+        {
+            _isPopupUp = false;
+            return false;
+        }
+        if (!_isPopupUp)
+            _popupSince = Time::Real();
+        _isPopupUp = true;
+        _steering.Stand();
+        _run.Press(*button);
+        _run.Release();
+        return true;
     }
 
     /// Each cafe finished on the way, with its minutes of game time, and the one played last so far.
