@@ -1,8 +1,10 @@
 // Every shipped cafe against the limits that its rules put on the data. Each of these, broken, stalls the cafe
 // or brings it back wrong after a restart, and most of them without a word.
 #include "engine/assets/resources.h"
+#include "engine/canvas/label.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scene.h"
+#include "engine/sprites/icon_sheet.h"
 #include "engine/triggers/box_trigger.h"
 #include "engine/triggers/capsule_collider.h"
 #include "game/areas/boost_area.h"
@@ -15,6 +17,7 @@
 #include "game/characters/worker.h"
 #include "game/core/follow_camera.h"
 #include "game/core/game_manager.h"
+#include "game/core/order_text.h"
 #include "game/core/progress_rules.h"
 #include "game/core/stage.h"
 #include "game/game_components.h"
@@ -24,6 +27,7 @@
 #include "game/stations/floor_lock.h"
 #include "game/stations/money_area.h"
 #include "game/stations/node.h"
+#include "game/stations/order_balloon_manager.h"
 #include "game/stations/package_table.h"
 #include "game/stations/table.h"
 #include "game/stations/trash_box.h"
@@ -407,6 +411,49 @@ TEST_P(StageContentTest, TheStaffWaitOffDutyAndReachEveryPointTheyWorkAt)
         const float gap = glm::length(Vec2(path.back().x - point.x, path.back().z - point.z));
         EXPECT_LE(gap, kStaffReach) << what;
     }
+}
+
+TEST_P(StageContentTest, TheHolidayLookStandsReadyBesideThePlainOne)
+{
+    // The holiday offer is made only in a cafe with a second look, and its ad shows that look in place of the first.
+    const Stage& stage = TheStage();
+    ASSERT_EQ(stage.stageDecorations.Count(), 2);
+    ASSERT_TRUE(stage.stageDecorations[0] && stage.stageDecorations[1]);
+    EXPECT_TRUE(stage.stageDecorations[0]->IsActive());
+    EXPECT_FALSE(stage.stageDecorations[1]->IsActive());
+    EXPECT_NE(stage.stageDecorations[1]->Children().begin(), stage.stageDecorations[1]->Children().end());
+}
+
+TEST_P(StageContentTest, EachBalloonShowsTheIconOfWhatItMeans)
+{
+    // An order names its goods by the cafe's own icon sheet; the no-seat balloon shows a table in every cafe.
+    const Ref<OrderBalloonManager> balloons = Scene::Find<OrderBalloonManager>();
+    ASSERT_TRUE(balloons);
+    balloons->ChangeSpriteAsset(GetParam());
+    const Asset<IconSheet> sheet = Scene::Find("Balloons/Customer/Balloon/Order")->Get<Label>()->Icons();
+    ASSERT_TRUE(sheet);
+    const auto expect = [&](ItemType kind, std::string_view icon) {
+        const int index = OrderText::SpriteIndex(kind, GetParam());
+        ASSERT_TRUE(index >= 0 && index < sheet->icons.Count()) << static_cast<int>(kind);
+        EXPECT_EQ(sheet->icons[index], Resources::Load<Sprite>(icon)) << static_cast<int>(kind) << " as " << icon;
+    };
+    for (const Ref<Node>& node : TheStage().nodes)
+    {
+        if (const auto counter = node->Owner().Get<CounterNode>())
+        {
+            if (counter->counter->foodType == ItemType::Doughnut)
+                expect(ItemType::Doughnut, "doughnut");
+            if (counter->counter->foodType == ItemType::McMorning)
+                expect(ItemType::McMorning, "muffin");
+            EXPECT_TRUE(sheet->icons[OrderText::SpriteIndex(counter->counter->coffeeType, GetParam())]);
+        }
+        if (const auto window = node->Owner().Get<DriveCarCounterNode>())
+            expect(window->driveCarCounter->itemType, "package");
+    }
+    const Ref<Label> noSeat = Scene::Find("Balloons/NoSeat/Balloon/Order")->Get<Label>();
+    ASSERT_TRUE(noSeat->Icons());
+    ASSERT_EQ(noSeat->Text(), "<sprite=0>");
+    EXPECT_EQ(noSeat->Icons()->icons[0], Resources::Load<Sprite>("table"));
 }
 
 /// The builds of each cafe, from its door to its last table, with the bounds that its play time was tuned for.
