@@ -18,6 +18,7 @@
 #include "game/stations/item.h"
 #include "game/stations/money_area.h"
 #include "game/stations/node.h"
+#include "game/stations/table.h"
 #include "platform/system/machine.h"
 #include "tools/drive/built_in_player_errands.h"
 #include "tools/drive/built_in_player_scene.h"
@@ -143,6 +144,22 @@ bool IsLoading()
     return static_cast<bool>(Scene::Find<Quillet::Core::Loader>());
 }
 
+namespace
+{
+
+/// The customers sitting at the current cafe's tables now.
+int Seated(GameManager& game)
+{
+    int seated = 0;
+    for (const Ref<Table>& table : game.Tables())
+        if (table && table->Owner().IsActiveInScene())
+            for (const Chair& chair : table->chairs)
+                seated += chair.isCustomer ? 1 : 0;
+    return seated;
+}
+
+} // namespace
+
 Json ReportState()
 {
     GameManager* game = Singletons::gameManager.Get();
@@ -158,6 +175,7 @@ Json ReportState()
                {"player", game && game->PlayerRef() ? AsJson(game->PlayerRef()->Owner().Position()) : Json(nullptr)},
                {"carried", game ? Carried(*game) : Json::array()},
                {"workers", game ? game->WorkerCount() : 0},
+               {"seated", game ? Seated(*game) : 0},
                {"errors", Log::ErrorCount()}};
     state["sales"] = Sales();
     state["grades"] = Grades();
