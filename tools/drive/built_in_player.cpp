@@ -1,9 +1,7 @@
 #include "tools/drive/built_in_player.h"
 
-#include "engine/canvas/canvas_rect.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/core/time.h"
-#include "engine/device/screen.h"
 #include "engine/scene/scene.h"
 #include "game/areas/create_area.h"
 #include "game/areas/door_create_area.h"
@@ -156,18 +154,6 @@ bool IsBoostPopupShown()
     return popups && HasShownClose(*popups);
 }
 
-/// The middle of a shown button, pixels from the top left, if it is on the screen.
-std::optional<Vec2> ButtonPoint(const Object& object)
-{
-    if (!object.IsActiveInScene() || !object.Get<Button>())
-        return std::nullopt;
-    const Ref<CanvasRect> rect = object.Get<CanvasRect>();
-    if (!rect || rect->ScreenRect().IsEmpty())
-        return std::nullopt;
-    const Vec2 centre = rect->ScreenRect().Centre();
-    return Vec2(centre.x, static_cast<float>(Screen::Size().y) - centre.y);
-}
-
 /// The button of an open popup to tap: the one named "Close", or with `asksAd` its "Ad" beside it, which asks for
 /// the popup's reward by a rewarded video.
 std::optional<Vec2> PopupButton(bool asksAd)
@@ -205,11 +191,7 @@ std::optional<Vec2> WatchedAdClose(bool& watching)
         if (!IsHouseAdPart(object, "AdClose") || !object.Get<Button>())
             return;
         watching = true;
-        if (const Ref<CanvasRect> rect = object.Get<CanvasRect>(); rect && !rect->ScreenRect().IsEmpty())
-        {
-            const Vec2 centre = rect->ScreenRect().Centre();
-            close = Vec2(centre.x, static_cast<float>(Screen::Size().y) - centre.y);
-        }
+        close = ButtonPoint(object);
     });
     return isCounting ? std::nullopt : close;
 }

@@ -1,8 +1,6 @@
 #include "tools/drive/built_in_player_errands.h"
 
-#include "engine/canvas/canvas_rect.h"
 #include "engine/core/time.h"
-#include "engine/device/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/triggers/box_trigger.h"
 #include "game/areas/create_area.h"
@@ -174,11 +172,7 @@ std::optional<Vec2> BuyButton(const OfficeCard& card, bool asksAd)
         if (const Ref<Object> covering = Scene::Find(cardPath + std::string(cover));
             covering && covering->IsActiveInScene() && (!asksAd || cover == "/BuyMax"))
             return std::nullopt;
-    const Ref<CanvasRect> rect = buy->Get<CanvasRect>();
-    if (!rect || rect->ScreenRect().IsEmpty())
-        return std::nullopt;
-    const Vec2 centre = rect->ScreenRect().Centre();
-    return Vec2(centre.x, static_cast<float>(Screen::Size().y) - centre.y);
+    return ButtonPoint(*buy);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "tools/drive/built_in_player_scene.h"
 
+#include "engine/canvas/canvas_rect.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/device/screen.h"
 #include "engine/triggers/box_trigger.h"
 #include "game/characters/player.h"
 #include "game/core/character_data.h"
@@ -63,6 +66,20 @@ float FlatDistance(Vec3 a, Vec3 b)
 bool IsShown(const Object& object)
 {
     return object.IsActiveInScene();
+}
+
+std::optional<Vec2> ButtonPoint(const Object& object)
+{
+    if (!object.IsActiveInScene() || !object.Get<Button>())
+        return std::nullopt;
+    const Ref<CanvasRect> rect = object.Get<CanvasRect>();
+    if (!rect || rect->ScreenRect().IsEmpty())
+        return std::nullopt;
+    const Vec2 centre = rect->ScreenRect().Centre();
+    const Vec2 size = Vec2(Screen::Size());
+    if (centre.x < 0 || centre.y < 0 || centre.x > size.x || centre.y > size.y)
+        return std::nullopt;
+    return Vec2(centre.x, size.y - centre.y);
 }
 
 bool CanPay(const CostMap& cost)

@@ -35,6 +35,8 @@ ItemType CarriedKind();
 Engine::Vec3 SpotOf(const Engine::Object& place);
 float FlatDistance(Engine::Vec3 a, Engine::Vec3 b);
 bool IsShown(const Engine::Object& object);
+/// The middle of a shown button, pixels from the top left, if it is on the screen.
+std::optional<Engine::Vec2> ButtonPoint(const Engine::Object& object);
 /// Whether the wallet and the carried goods cover all of `cost`.
 bool CanPay(const CostMap& cost);
 /// The guide's current step of the current stage, if there is one.

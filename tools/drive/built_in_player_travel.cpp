@@ -1,12 +1,10 @@
 #include "tools/drive/built_in_player_travel.h"
 
-#include "engine/canvas/canvas_rect.h"
-#include "engine/canvas/controls/button.h"
 #include "engine/core/time.h"
-#include "engine/device/screen.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
 #include "game/core/singletons.h"
+#include "tools/drive/built_in_player_scene.h"
 
 #include <fmt/core.h>
 
@@ -25,16 +23,7 @@ constexpr float kSameSpotPixels = 1;
 std::optional<Vec2> ButtonAt(const std::string& path)
 {
     const Ref<Object> object = Scene::Find(path);
-    if (!object || !object->IsActiveInScene() || !object->Get<Button>())
-        return std::nullopt;
-    const Ref<CanvasRect> rect = object->Get<CanvasRect>();
-    if (!rect || rect->ScreenRect().IsEmpty())
-        return std::nullopt;
-    const Vec2 centre = rect->ScreenRect().Centre();
-    const Vec2 size = Vec2(Screen::Size());
-    if (centre.x < 0 || centre.y < 0 || centre.x > size.x || centre.y > size.y)
-        return std::nullopt;
-    return Vec2(centre.x, size.y - centre.y);
+    return object ? ButtonPoint(*object) : std::nullopt;
 }
 
 bool IsShownAt(const std::string& path)
