@@ -3,7 +3,11 @@
 #include "game/characters/worker_states/worker_states.h"
 #include "game/core/game_manager.h"
 #include "game/core/singletons.h"
+#include "game/core/stage.h"
 #include "game/stations/coffee_machine.h"
+#include "game/stations/counter.h"
+#include "game/stations/drive_car_counter.h"
+#include "game/stations/item.h"
 #include "game/stations/package_table.h"
 #include "game/stations/table.h"
 
@@ -60,14 +64,51 @@ void FindNearest(Worker& worker, Ref<Station>& target, List<Ref<Station>>& list,
         claimOf(*chosen) = worker;
 }
 
+/// The places left for goods of `kind` on the built counters and package tables, less what the staff already carry
+/// of it.
+int RoomFor(ItemType kind)
+{
+    GameManager& game = *Singletons::gameManager;
+    int room = 0;
+    for (const Ref<Counter>& entry : game.Counters())
+    {
+        Counter* counter = entry.Get();
+        if (!counter || !counter->IsLive())
+            continue;
+        if (kind == counter->coffeeType)
+            room += counter->MaxItemValue() - counter->GetCoffeeList().Count();
+        else if (kind == counter->foodType)
+            room += counter->MaxItemValue() - counter->GetFoodList().Count();
+    }
+    for (const Ref<PackageTable>& entry : game.PackageTables())
+        if (PackageTable* table = entry.Get(); table && table->IsLive() && kind == table->ingredientType)
+            room += table->MaxIngredientValue() - table->StorageIngredients().Count();
+    // A window takes packages of any kind.
+    if (CarriedStack::IsPackage(kind))
+        for (const Ref<DriveCarCounter>& entry : game.DriveCarCounters())
+            if (DriveCarCounter* window = entry.Get(); window && window->IsLive())
+                room += window->MaxItemValue() - window->GetItems().Count();
+    for (const Ref<Worker>& entry : game.CurStageData().Workers())
+        if (Worker* worker = entry.Get())
+            for (const Ref<Item>& item : worker->GetItems())
+                room -= item && (item->Kind() == kind ||
+                                 (CarriedStack::IsPackage(kind) && CarriedStack::IsPackage(item->Kind())))
+                            ? 1
+                            : 0;
+    return room;
+}
+
+/// A machine's or a package table's goods are fetched only while they have somewhere to go: staff holding goods that no
+/// stack has room for can do nothing else, and when all of them do, the other goods an order needs are never fetched
+/// and the queue stands still.
 bool HasCups(CoffeeMachine& machine)
 {
-    return !machine.Ingredients().IsEmpty();
+    return !machine.Ingredients().IsEmpty() && RoomFor(machine.IngredientType()) > 0;
 }
 
 bool HasPackages(PackageTable& table)
 {
-    return !table.StorageItems().IsEmpty();
+    return !table.StorageItems().IsEmpty() && RoomFor(table.itemType) > 0;
 }
 
 bool IsDirty(const Table& table)

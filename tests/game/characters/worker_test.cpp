@@ -286,6 +286,28 @@ TEST_F(WorkerTest, WhatAStackHasNoRoomForStaysWithTheWorker)
     EXPECT_TRUE(IsIn<Worker_State::DeliveryCoffee>(worker)) << "it keeps looking for room";
 }
 
+TEST_F(WorkerTest, CoffeeWithNowhereToGoIsLeftAtItsMachineSoTheFoodStillComes)
+{
+    // Both staff holding coffee for a full counter could fetch nothing else, and the doughnuts an order needs
+    // would never come.
+    Load(R"(, {"name": "Fryer", "template": "stations/coffee_machine", "position": [-6, 0, 6],
+               "components": {"CoffeeMachine": {"_ingredientType": "Doughnut", "_delay": [1000], "_maxValue": [8]}}})");
+    ListMachineAndCounter();
+    CoffeeMachine& fryer = At<CoffeeMachine>("Stage/Fryer");
+    Game().CoffeeMachines().Add(fryer);
+    counter->SetItemCount(3);
+    machine->SetCount(8);
+    fryer.SetCount(4);
+    Worker& first = Hire("Worker1");
+    Worker& second = Hire("Worker2");
+    RunChecked(30, first, second);
+    EXPECT_EQ(counter->GetCoffeeList().Count(), 4);
+    EXPECT_EQ(counter->GetFoodList().Count(), 4) << "the food was fetched";
+    // One cup had a place: a single load was taken for it, and the rest stayed at the machine.
+    EXPECT_EQ(machine->Ingredients().Count(), 6);
+    EXPECT_EQ(first.GetItems().Count() + second.GetItems().Count(), 1);
+}
+
 TEST_F(WorkerTest, StockingALoadThatFitsNoStackLetsTheStationGo)
 {
     Load();
