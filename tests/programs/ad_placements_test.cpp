@@ -1,0 +1,268 @@
+// Every rewarded video that the game offers, reached as a player reaches it, by the stick and taps alone, and watched
+// to the end on the house network's card.
+#include "tests/programs/driver.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+
+using nlohmann::json;
+
+namespace
+{
+
+/// Far enough into the first cafe that the offers have begun: the floor pads, the HUD buttons and the upgrade pads.
+constexpr const char* kIntoTheCafe = "play guide=25 limit=900";
+/// Game seconds that a case waits, at most, for its offer to come up.
+constexpr double kOfferPatience = 900;
+
+void Tap(Driver& game, const Engine::Rect& rect)
+{
+    const Engine::Vec2 centre = rect.Centre();
+    game.Do("tap " + std::to_string(centre.x) + " " + std::to_string(centre.y));
+}
+
+/// The active object of that class whose path ends in `name`, if there is one.
+std::optional<json> Shown(Driver& game, const std::string& type, const std::string& name)
+{
+    const json found = game.Do("find " + type);
+    for (const json& object : found["objects"])
+        if (object["active"] == true && object["path"].get<std::string>().ends_with(name))
+            return object;
+    return std::nullopt;
+}
+
+/// Runs the game half a second at a time until `isThere`; false once `seconds` have gone by.
+bool WaitFor(Driver& game, double seconds, const std::function<bool()>& isThere)
+{
+    for (double waited = 0; waited < seconds; waited += 0.5)
+    {
+        if (isThere())
+            return true;
+        game.Do("wait 0.5");
+    }
+    return isThere();
+}
+
+bool TapWhenShown(Driver& game, const std::string& button, double seconds = 10)
+{
+    std::optional<json> found;
+    if (!WaitFor(game, seconds, [&] { return (found = Shown(game, "Button", button)).has_value(); }))
+        return false;
+    Tap(game, game.RectOf("Button", found->at("path").get<std::string>()));
+    return true;
+}
+
+/// Watches the card that has come up to the end of its countdown and closes it.
+void WatchTheAd(Driver& game)
+{
+    ASSERT_TRUE(WaitFor(game, 6, [&] { return Shown(game, "Button", "HouseAd/AdClose").has_value(); })) << "no ad came";
+    game.Do("wait 5.5");
+    ASSERT_TRUE(TapWhenShown(game, "HouseAd/AdClose"));
+    game.Do("wait 1");
+}
+
+/// Walks onto the pad at `position`, from a step towards the middle of the floor, so that its trigger is entered anew.
+void StepOnto(Driver& game, const json& position)
+{
+    const float x = position[0].get<float>();
+    const float z = position[2].get<float>();
+    const float away = std::max(std::hypot(x, z), 0.01f);
+    const float aside = std::min(2.5f, away) / away;
+    game.Ask("walk " + std::to_string(x - x * aside) + " " + std::to_string(z - z * aside));
+    game.Do("walk " + std::to_string(x) + " " + std::to_string(z));
+}
+
+int Sum(const json& values)
+{
+    int sum = 0;
+    for (const json& value : values)
+        sum += value.get<int>();
+    return sum;
+}
+
+/// The placements whose rewards the ad service handed over, in order, by the events that it recorded.
+std::vector<std::string> RewardedPlacements(const std::filesystem::path& data)
+{
+    std::vector<std::string> placements;
+    std::ifstream in(data / "events.jsonl");
+    for (std::string line; std::getline(in, line);)
+    {
+        const json event = json::parse(line);
+        const json& arguments = event["arguments"];
+        if (event["call"] == "AddAdEvent" && arguments.value("action", "") == "RewardReceived")
+            placements.push_back(arguments.value("placement", ""));
+    }
+    return placements;
+}
+
+std::string BoostTime(Driver& game, const std::string& icon)
+{
+    const json shown = game.Do("labels");
+    for (const json& label : shown["labels"])
+        if (label["path"] == "Interface/Hud/BoostIcons/" + icon + "/Text")
+            return label["text"];
+    return "";
+}
+
+/// Takes the floor pads as they come, watching each one's ad, until one of kind `pad` has paid its reward.
+void TakeFloorPad(Driver& game, const std::string& pad, const std::function<void(Driver&)>& granted)
+{
+    for (double waited = 0; waited < kOfferPatience;)
+    {
+        std::optional<json> shown;
+        for (const char* kind : {"MoneyPad", "SpeedPad", "CapacityPad"})
+            if (!shown)
+                shown = Shown(game, "BoostArea", kind);
+        if (!shown)
+        {
+            game.Do("wait 5");
+            waited += 5;
+            continue;
+        }
+        const std::string path = shown->at("path");
+        StepOnto(game, shown->at("position"));
+        const bool isWanted = path.ends_with(pad);
+        const std::string kind = path.ends_with("MoneyPad")   ? "Money"
+                                 : path.ends_with("SpeedPad") ? "Speed"
+                                                              : "Capacity";
+        ASSERT_TRUE(TapWhenShown(game, "Interface/Boosts/" + kind + "/Panel/Ad")) << path;
+        WatchTheAd(game);
+        if (isWanted)
+        {
+            granted(game);
+            return;
+        }
+        waited += 10;
+    }
+    FAIL() << "no " << pad << " came";
+}
+
+struct Placement
+{
+    const char* name;
+    std::vector<std::string> options;
+    /// Reaches the offer, watches its ad and checks what it grants.
+    std::function<void(Driver&)> play;
+};
+
+void MoneyFloor(Driver& game)
+{
+    TakeFloorPad(game, "MoneyPad", [](Driver& played) {
+        // The bills land on the pad's pile, and walking over it puts them in the wallet.
+        const int64_t onThePile = played.Do("state")["sales"].value("StarDucks/Cafe/MoneyPadPile", 0);
+        EXPECT_GT(onThePile, 0);
+        const std::optional<json> pile = Shown(played, "MoneyArea", "MoneyPadPile");
+        ASSERT_TRUE(pile);
+        const int64_t before = played.Do("state")["money"];
+        StepOnto(played, pile->at("position"));
+        played.Do("wait 2");
+        EXPECT_GE(played.Do("state")["money"].get<int64_t>(), before + onThePile);
+    });
+}
+
+void FloorBoost(Driver& game, const std::string& pad, const std::string& icon)
+{
+    TakeFloorPad(game, pad, [icon](Driver& played) {
+        const std::string left = BoostTime(played, icon);
+        EXPECT_THAT(left, testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]")) << "the boost runs, and shows its time";
+        played.Do("wait 3");
+        EXPECT_LT(BoostTime(played, icon), left) << "its time runs down";
+    });
+}
+
+void HudBoost(Driver& game, const std::string& button)
+{
+    ASSERT_TRUE(TapWhenShown(game, "Interface/Hud/BoostButtons/" + button, kOfferPatience)) << button;
+    ASSERT_TRUE(TapWhenShown(game, "Interface/Boosts/" + button + "/Panel/Ad"));
+    WatchTheAd(game);
+    EXPECT_THAT(BoostTime(game, button), testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]"));
+    EXPECT_FALSE(Shown(game, "Button", "Interface/Hud/BoostButtons/" + button)) << "the button goes once taken";
+}
+
+void BestUpgrade(Driver& game)
+{
+    std::string pad;
+    ASSERT_TRUE(WaitFor(game, kOfferPatience, [&] {
+        const json state = game.Do("state");
+        for (const auto& [path, asks] : state["pads"].items())
+            if (asks == "ad")
+                pad = path;
+        return !pad.empty();
+    }));
+    const json before = game.Do("state")["grades"];
+    const std::optional<json> shown = Shown(game, "UpgradeArea", pad);
+    ASSERT_TRUE(shown);
+    StepOnto(game, shown->at("position"));
+    // The pad's gauge fills while the player stands on it, then the video comes.
+    WatchTheAd(game);
+    const json after = game.Do("state")["grades"];
+    EXPECT_EQ(Sum(after), Sum(before) + 1) << pad << ": " << before << " -> " << after;
+}
+
+void OfficeCard(Driver& game, const std::string& office, const std::string& card)
+{
+    // The staff's speed and capacity are sold once someone works here.
+    if (office == "HR" && card != "Employ")
+    {
+        OfficeCard(game, office, "Employ");
+    }
+    const std::optional<json> pad = Shown(game, office + "UpgradeArea", "");
+    ASSERT_TRUE(pad) << office;
+    const json before = game.Do("state")["levels"];
+    StepOnto(game, pad->at("position"));
+    const std::string panel = office == "HR" ? "HRPanel" : "PlayerPanel";
+    ASSERT_TRUE(TapWhenShown(game, "Interface/Upgrades/" + panel + "/" + card + "/Ad"));
+    WatchTheAd(game);
+    const json after = game.Do("state")["levels"];
+    EXPECT_EQ(Sum(after), Sum(before) + 1) << before << " -> " << after;
+}
+
+class AdPlacementsTest : public testing::TestWithParam<Placement>
+{
+};
+
+TEST_P(AdPlacementsTest, ReachedByPlayingGrantsItsReward)
+{
+    const Placement& placement = GetParam();
+    TempFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    std::vector<std::string> options{"--fps", "24"};
+    options.insert(options.end(), placement.options.begin(), placement.options.end());
+    Driver game(data, options);
+    game.Do("ready");
+    ASSERT_EQ(game.Ask(kIntoTheCafe)["ok"], true);
+    placement.play(game);
+    EXPECT_EQ(game.Do("state")["errors"], 0);
+    game.Do("quit");
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_THAT(RewardedPlacements(data), testing::Contains(placement.name)) << "the service paid the reward";
+}
+
+std::string PlacementName(const testing::TestParamInfo<Placement>& param)
+{
+    return param.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, AdPlacementsTest,
+    testing::Values(Placement{"money_floor", {}, MoneyFloor},
+                    Placement{"boost_floor", {}, [](Driver& game) { FloorBoost(game, "SpeedPad", "PlayerSpeed"); }},
+                    Placement{
+                        "capa_floor", {}, [](Driver& game) { FloorBoost(game, "CapacityPad", "PlayerCapacity"); }},
+                    Placement{"money_ui", {}, [](Driver& game) { HudBoost(game, "PriceUp"); }},
+                    Placement{"best_upgrade", {}, BestUpgrade},
+                    Placement{"worker_employ", {}, [](Driver& game) { OfficeCard(game, "HR", "Employ"); }},
+                    Placement{"worker_speed", {}, [](Driver& game) { OfficeCard(game, "HR", "Speed"); }},
+                    Placement{"worker_capacity", {}, [](Driver& game) { OfficeCard(game, "HR", "Capacity"); }},
+                    Placement{"player_speed", {}, [](Driver& game) { OfficeCard(game, "Player", "Speed"); }},
+                    Placement{"player_capacity", {}, [](Driver& game) { OfficeCard(game, "Player", "Capacity"); }},
+                    Placement{"player_price", {}, [](Driver& game) { OfficeCard(game, "Player", "Price"); }}),
+    PlacementName);
+
+} // namespace
