@@ -97,7 +97,7 @@ void GameManager::GetStageOfflineReward(int stage)
     Engine::Prefs::SetInt("Money", _money);
     _stageOfflineReward[stage] = 0;
     InstanceSaveData& record = _instanceData[stage];
-    record.lastConnectTime = Engine::Time::Local();
+    record.Stamp();
     Engine::Prefs::SetText(fmt::format("Stage_{}_lastConnectTime", stage),
                            SaveText::FormatTime(record.lastConnectTime));
     if (stage == _stageIndex)

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace
@@ -148,7 +149,7 @@ void InstanceSaveData::Save(bool isStamped)
 
     // A record that was never stamped takes the time now, whatever it is asked: the minimum is no time to store.
     if (isStamped || lastConnectTime == kNever)
-        lastConnectTime = Engine::Time::Local();
+        Stamp();
     Engine::Prefs::SetText(Key("_lastConnectTime"), SaveText::FormatTime(lastConnectTime));
 
     WriteIntList("_moneyAreaMoneyCount", moneyAreaMoneyCount);
@@ -214,7 +215,10 @@ void InstanceSaveData::Load()
     }
 
     if (const auto text = ReadText("_lastConnectTime"))
+    {
         lastConnectTime = SaveText::ParseTime(*text).value_or(Engine::Time::Local());
+        _stampedAt = Engine::Time::Real();
+    }
 
     ReadIntList("_moneyAreaMoneyCount", moneyAreaMoneyCount);
     ReadIntList("_coffeeMachinesIngredientCount", coffeeMachinesIngredientCount);
@@ -274,4 +278,16 @@ void InstanceSaveData::Clear()
     fresh._sb.clear();
     *this = std::move(fresh);
     lastConnectTime = Engine::Time::Local();
+    _stampedAt = Engine::Time::Real();
+}
+
+void InstanceSaveData::Stamp()
+{
+    const Engine::LocalTime now = Engine::Time::Local();
+    if (lastConnectTime == kNever || now >= lastConnectTime)
+        lastConnectTime = now;
+    else
+        lastConnectTime += std::chrono::round<Engine::LocalTime::duration>(
+            std::chrono::duration<double>(Engine::Time::Real() - _stampedAt));
+    _stampedAt = Engine::Time::Real();
 }

@@ -25,6 +25,10 @@ public:
     void Load();
     /// Back to a new record, but the connect time becomes now.
     void Clear();
+    /// Moves the connect time on to now. A clock that reads earlier than the time held has been set back: the time
+    /// then moves on only by the seconds that the game has run since it was last set or read, so that once the
+    /// clock is put right the minutes counted from it are not those of an absence that never happened.
+    void Stamp();
 
     int stageIndex = 0;
     /// 0 to 1.
@@ -79,6 +83,8 @@ private:
     void WriteKindList(std::string_view suffix, const Engine::List<Kind>& list);
     void WriteCostMapList(std::string_view suffix, const Engine::List<CostMap>& list);
 
+    /// The game's own running seconds (`Engine::Time::Real`) when the connect time was last set or read.
+    double _stampedAt = 0;
     /// Scratch for composing list texts, kept so that a save reuses its capacity.
     std::string _sb;
 };

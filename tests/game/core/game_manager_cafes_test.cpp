@@ -184,6 +184,37 @@ TEST_F(CafesTest, AnUnclaimedIncomeOutlastsSavesAndQuitsAndIsPaidOnce)
     EXPECT_EQ(Game().Money(), 366);
 }
 
+TEST_F(CafesTest, AClockSetBackAndPutRightPaysOnlyForARealAbsence)
+{
+    Start();
+    Game().SaveInstanceData();
+    // An hour back: nothing is offered, and the autosaves and a quit meanwhile go on from the time before.
+    world->SetFocus(false);
+    Away(-60);
+    world->SetFocus(true);
+    Step();
+    EXPECT_EQ(Game().OfflineReward(), 0);
+    RunFor(70);
+    QuitAndStart();
+    EXPECT_EQ(Game().OfflineReward(), 0);
+    RunFor(70);
+
+    // Put right, the clock shows under three minutes of play since that save, and no absence.
+    world->SetFocus(false);
+    Away(60);
+    world->SetFocus(true);
+    Step();
+    EXPECT_EQ(Game().OfflineReward(), 0);
+
+    // A real absence after it is paid in full: three tables, 2 a minute each.
+    Game().SaveInstanceData();
+    world->SetFocus(false);
+    Away(10);
+    world->SetFocus(true);
+    Step();
+    EXPECT_EQ(Game().OfflineReward(), 60);
+}
+
 TEST_F(CafesTest, TheWorldMapListsEachCafeByItsLastSaveAndSaturates)
 {
     Start();
