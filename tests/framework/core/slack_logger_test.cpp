@@ -240,8 +240,7 @@ protected:
         Step();
     }
 
-    /// Runs frames until `done` holds or ten seconds of real time have gone; says whether it came. No frame may take
-    /// long: the posts run beside the game.
+    /// Runs frames until `done` holds or ten seconds of real time have gone; says whether it came.
     bool RunUntil(const std::function<bool()>& done)
     {
         const auto giveUp = std::chrono::steady_clock::now() + 10s;
@@ -249,9 +248,7 @@ protected:
         {
             if (std::chrono::steady_clock::now() > giveUp)
                 return false;
-            const auto before = std::chrono::steady_clock::now();
             Step();
-            EXPECT_LT(std::chrono::steady_clock::now() - before, 250ms) << "a frame waited for the chat host";
             std::this_thread::sleep_for(2ms);
         }
         return true;
@@ -365,6 +362,15 @@ TEST_F(SlackLoggerTest, AHostThatIsDownSlowOrTalksRubbishIsLoggedOnceAndTheGameP
 
         Log::Error("the till is out of coins");
         EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+        if (each.manner == ChatHost::Manner::Silent)
+        {
+            // The posts run beside the game: frames go on while the host keeps its answer. A frame that waited for
+            // it would end only when the client gives up, and the warning would then be there.
+            ASSERT_TRUE(RunUntil([&] { return !host->Requests().empty(); }));
+            for (int frame = 0; frame < 3; ++frame)
+                Step();
+            EXPECT_FALSE(HasLogged(each.warning)) << "a frame waited for the chat host";
+        }
         ASSERT_TRUE(RunUntil([&] { return HasLogged(each.warning); }));
         RunFor(3);
         EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "a failed report is no error in turn";
