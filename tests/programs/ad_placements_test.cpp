@@ -52,7 +52,7 @@ bool WaitFor(Driver& game, double seconds, const std::function<bool()>& isThere)
 bool TapWhenShown(Driver& game, const std::string& button, double seconds = 10)
 {
     std::optional<json> found;
-    if (!WaitFor(game, seconds, [&] { return (found = Shown(game, "Button", button)).has_value(); }))
+    if (!WaitFor(game, seconds, [&] { return (found = Shown(game, "Button", button)).has_value(); }) || !found)
         return false;
     Tap(game, game.RectOf("Button", found->at("path").get<std::string>()));
     return true;
@@ -146,6 +146,8 @@ void TakeFloorPad(Driver& game, const std::string& pad, const std::function<void
 struct Placement
 {
     const char* name;
+    /// Which of the offers of that placement, where it has several.
+    const char* way;
     std::vector<std::string> options;
     /// Reaches the offer, watches its ad and checks what it grants.
     std::function<void(Driver&)> play;
@@ -176,13 +178,42 @@ void FloorBoost(Driver& game, const std::string& pad, const std::string& icon)
     });
 }
 
+/// Takes the HUD boosts as they come, watching each one's ad, until `button`'s is granted; a boost that runs is not
+/// offered again, so the others soon leave the offer to the one wanted.
 void HudBoost(Driver& game, const std::string& button)
 {
-    ASSERT_TRUE(TapWhenShown(game, "Interface/Hud/BoostButtons/" + button, kOfferPatience)) << button;
-    ASSERT_TRUE(TapWhenShown(game, "Interface/Boosts/" + button + "/Panel/Ad"));
-    WatchTheAd(game);
-    EXPECT_THAT(BoostTime(game, button), testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]"));
-    EXPECT_FALSE(Shown(game, "Button", "Interface/Hud/BoostButtons/" + button)) << "the button goes once taken";
+    for (double waited = 0; waited < kOfferPatience;)
+    {
+        std::string shown;
+        for (const char* kind : {"WorkerCapacity", "WorkerSpeed", "PriceUp"})
+            if (shown.empty() && Shown(game, "Button", std::string("Interface/Hud/BoostButtons/") + kind))
+                shown = kind;
+        if (shown.empty())
+        {
+            game.Do("wait 5");
+            waited += 5;
+            continue;
+        }
+        ASSERT_TRUE(TapWhenShown(game, "Interface/Hud/BoostButtons/" + shown));
+        ASSERT_TRUE(TapWhenShown(game, "Interface/Boosts/" + shown + "/Panel/Ad")) << shown;
+        WatchTheAd(game);
+        EXPECT_THAT(BoostTime(game, shown), testing::MatchesRegex("[0-9][0-9]:[0-9][0-9]")) << shown;
+        EXPECT_FALSE(Shown(game, "Button", "Interface/Hud/BoostButtons/" + shown)) << "the button goes once taken";
+        if (shown == button)
+            return;
+        waited += 10;
+    }
+    FAIL() << "no " << button << " came";
+}
+
+/// How many of the staff wear the badge `badge` over their heads.
+int Badges(Driver& game, const std::string& badge)
+{
+    int count = 0;
+    const json found = game.Do("find WorldCanvas");
+    for (const json& object : found["objects"])
+        count += object["active"] == true && object["path"].get<std::string>().ends_with("Badges/" + badge + "/Badge");
+    return count;
 }
 
 void BestUpgrade(Driver& game)
@@ -197,7 +228,8 @@ void BestUpgrade(Driver& game)
     }));
     const json before = game.Do("state")["grades"];
     const std::optional<json> shown = Shown(game, "UpgradeArea", pad);
-    ASSERT_TRUE(shown);
+    if (!shown)
+        FAIL() << pad;
     StepOnto(game, shown->at("position"));
     // The pad's gauge fills while the player stands on it, then the video comes.
     WatchTheAd(game);
@@ -213,7 +245,8 @@ void OfficeCard(Driver& game, const std::string& office, const std::string& card
         OfficeCard(game, office, "Employ");
     }
     const std::optional<json> pad = Shown(game, office + "UpgradeArea", "");
-    ASSERT_TRUE(pad) << office;
+    if (!pad)
+        FAIL() << office;
     const json before = game.Do("state")["levels"];
     StepOnto(game, pad->at("position"));
     const std::string panel = office == "HR" ? "HRPanel" : "PlayerPanel";
@@ -221,6 +254,149 @@ void OfficeCard(Driver& game, const std::string& office, const std::string& card
     WatchTheAd(game);
     const json after = game.Do("state")["levels"];
     EXPECT_EQ(Sum(after), Sum(before) + 1) << before << " -> " << after;
+}
+
+/// Hires by the HR card's video, then takes the staff boost: every member wears its first badge while it runs.
+void StaffBoost(Driver& game, const std::string& button, const std::string& badge)
+{
+    OfficeCard(game, "HR", "Employ");
+    ASSERT_GT(game.Do("state")["workers"].get<int>(), 0);
+    EXPECT_EQ(Badges(game, badge), 0);
+    HudBoost(game, button);
+    EXPECT_EQ(Badges(game, badge), game.Do("state")["workers"].get<int>());
+}
+
+int Models(Driver& game, const std::string& under)
+{
+    int count = 0;
+    const json found = game.Do("find ModelRenderer");
+    for (const json& object : found["objects"])
+        count += object["active"] == true && object["path"].get<std::string>().find(under) != std::string::npos;
+    return count;
+}
+
+/// The holiday offer's button on the HUD opens its popup, and its video dresses the cafe for the holiday.
+void HolidayDecoration(Driver& game)
+{
+    EXPECT_EQ(Models(game, "Cafe/HolidayDecoration/"), 0);
+    ASSERT_TRUE(TapWhenShown(game, "Interface/Hud/BoostButtons/Holiday"));
+    ASSERT_TRUE(TapWhenShown(game, "Interface/Offers/Holiday/Panel/Ad"));
+    WatchTheAd(game);
+    EXPECT_GT(Models(game, "Cafe/HolidayDecoration/"), 0);
+    EXPECT_EQ(Models(game, "Cafe/Decoration/"), 0);
+    EXPECT_FALSE(Shown(game, "Button", "Interface/Hud/BoostButtons/Holiday")) << "the offer goes once taken";
+    EXPECT_EQ(game.Do("prefs")["prefs"].value("Stage_0_stageDecoration", 0), 1) << "and the cafe keeps it";
+}
+
+/// Buys on until the first cafe is far enough built that the next one is offered for a video.
+void BuildTillTheNextCafeIsOffered(Driver& game)
+{
+    for (int purchase = 0; purchase < 40 && game.Do("state")["progress"].get<double>() < 0.795; ++purchase)
+        ASSERT_EQ(game.Ask("play purchases=1 limit=600")["ok"], true);
+    const double progress = game.Do("state")["progress"];
+    ASSERT_GE(progress, 0.795);
+    ASSERT_LT(progress, 0.995) << "past the offer: the next cafe is open for free";
+}
+
+/// Taps the map button until the map is up: it takes no tap while the curtain of a stage change is down.
+void OpenTheMap(Driver& game)
+{
+    for (int tap = 0; tap < 5; ++tap)
+    {
+        ASSERT_TRUE(TapWhenShown(game, "Interface/Hud/MapButton"));
+        if (WaitFor(game, 3, [&] { return Shown(game, "Button", "Interface/WorldMap/Top/Close").has_value(); }))
+        {
+            // The map is up behind the curtain, which opens again.
+            game.Do("wait 1");
+            return;
+        }
+    }
+    FAIL() << "the map does not open";
+}
+
+/// Enters the second cafe before the first is finished, by the video on the map's popup or the stage list.
+void NextCafe(Driver& game, bool isByList)
+{
+    BuildTillTheNextCafeIsOffered(game);
+    OpenTheMap(game);
+    if (isByList)
+    {
+        ASSERT_TRUE(TapWhenShown(game, "Interface/WorldMap/Top/ListButton"));
+        ASSERT_TRUE(TapWhenShown(game, "Interface/StageList/Panel/Slot1/Buttons/EnterAD"));
+    }
+    else
+    {
+        ASSERT_TRUE(TapWhenShown(game, "Interface/WorldMap/Scroll/Ground/Stage1"));
+        EXPECT_FALSE(Shown(game, "Button", "Interface/WorldMap/StagePopup/Enter")) << "not yet open for free";
+        ASSERT_TRUE(TapWhenShown(game, "Interface/WorldMap/OpenPopup/Open"));
+    }
+    WatchTheAd(game);
+    ASSERT_TRUE(WaitFor(game, 10, [&] { return game.Do("state")["stage"] == 1; })) << "the second cafe comes";
+    EXPECT_EQ(game.Do("prefs")["prefs"].value("Stage_1", 0), 1) << "and stays open";
+}
+
+/// Away from the game for half an hour: the welcome-back popup's video pays twice what it offers.
+void WelcomeBack(Driver& game)
+{
+    game.Do("focus off");
+    game.Do("away 30");
+    game.Do("focus on");
+    const int64_t offered = game.Do("state")["offline"];
+    ASSERT_GT(offered, 0);
+    const int64_t before = game.Do("state")["money"];
+    ASSERT_TRUE(TapWhenShown(game, "Interface/Offers/OfflineReward/Panel/Ad"));
+    WatchTheAd(game);
+    const json after = game.Do("state");
+    EXPECT_EQ(after["money"].get<int64_t>(), before + 2 * offered);
+    EXPECT_EQ(after["offline"], 0) << "paid once";
+    EXPECT_FALSE(Shown(game, "Button", "Interface/Offers/OfflineReward/Panel/Ad")) << "the popup goes";
+}
+
+/// The first cafe earns while the player is in the second; the map's popup or the stage list pays twice its listing.
+void FormerCafe(Driver& game, bool isByList)
+{
+    NextCafe(game, false);
+    game.Do("focus off");
+    game.Do("away 30");
+    game.Do("focus on");
+    OpenTheMap(game);
+    std::string listed;
+    const auto readListing = [&](const std::string& path) {
+        const json shown = game.Do("labels");
+        for (const json& label : shown["labels"])
+            if (label["path"] == path)
+                listed = label["text"];
+    };
+    std::string button;
+    if (isByList)
+    {
+        ASSERT_TRUE(TapWhenShown(game, "Interface/WorldMap/Top/ListButton"));
+        button = "Interface/StageList/Panel/Slot0/Buttons/Offline";
+        ASSERT_TRUE(WaitFor(game, 2, [&] { return Shown(game, "Button", button).has_value(); }));
+        readListing("Interface/StageList/Panel/Slot0/OfflineBox/Text");
+        ASSERT_FALSE(listed.empty());
+        listed.erase(0, 1); // "+"
+    }
+    else
+    {
+        ASSERT_TRUE(TapWhenShown(game, "Interface/WorldMap/Scroll/Ground/Stage0"));
+        button = "Interface/WorldMap/StagePopup/OfflineButton";
+        ASSERT_TRUE(WaitFor(game, 2, [&] { return Shown(game, "Button", button).has_value(); }));
+        readListing("Interface/WorldMap/StagePopup/Offline/Value");
+        listed = listed.substr(0, listed.find(" / "));
+    }
+    // Half an hour of a cafe with a few tables stays below a thousand, so the amount is written out in full.
+    ASSERT_THAT(listed, testing::MatchesRegex("[1-9][0-9]*"));
+    const int64_t before = game.Do("state")["money"];
+    ASSERT_TRUE(TapWhenShown(game, button));
+    WatchTheAd(game);
+    EXPECT_EQ(game.Do("state")["money"].get<int64_t>(), before + 2 * std::stoll(listed));
+    EXPECT_FALSE(Shown(game, "Button", button)) << "nothing is left to collect";
+}
+
+void PrintTo(const Placement& placement, std::ostream* out)
+{
+    *out << placement.name << " " << placement.way;
 }
 
 class AdPlacementsTest : public testing::TestWithParam<Placement>
@@ -246,23 +422,33 @@ TEST_P(AdPlacementsTest, ReachedByPlayingGrantsItsReward)
 
 std::string PlacementName(const testing::TestParamInfo<Placement>& param)
 {
-    return param.param.name;
+    const std::string way = param.param.way;
+    return param.param.name + (way.empty() ? "" : "_" + way);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Placements, AdPlacementsTest,
-    testing::Values(Placement{"money_floor", {}, MoneyFloor},
-                    Placement{"boost_floor", {}, [](Driver& game) { FloorBoost(game, "SpeedPad", "PlayerSpeed"); }},
+    testing::Values(Placement{"money_floor", "", {}, MoneyFloor},
+                    Placement{"boost_floor", "", {}, [](Driver& game) { FloorBoost(game, "SpeedPad", "PlayerSpeed"); }},
                     Placement{
-                        "capa_floor", {}, [](Driver& game) { FloorBoost(game, "CapacityPad", "PlayerCapacity"); }},
-                    Placement{"money_ui", {}, [](Driver& game) { HudBoost(game, "PriceUp"); }},
-                    Placement{"best_upgrade", {}, BestUpgrade},
-                    Placement{"worker_employ", {}, [](Driver& game) { OfficeCard(game, "HR", "Employ"); }},
-                    Placement{"worker_speed", {}, [](Driver& game) { OfficeCard(game, "HR", "Speed"); }},
-                    Placement{"worker_capacity", {}, [](Driver& game) { OfficeCard(game, "HR", "Capacity"); }},
-                    Placement{"player_speed", {}, [](Driver& game) { OfficeCard(game, "Player", "Speed"); }},
-                    Placement{"player_capacity", {}, [](Driver& game) { OfficeCard(game, "Player", "Capacity"); }},
-                    Placement{"player_price", {}, [](Driver& game) { OfficeCard(game, "Player", "Price"); }}),
+                        "capa_floor", "", {}, [](Driver& game) { FloorBoost(game, "CapacityPad", "PlayerCapacity"); }},
+                    Placement{"money_ui", "", {}, [](Driver& game) { HudBoost(game, "PriceUp"); }},
+                    Placement{"best_upgrade", "", {}, BestUpgrade},
+                    Placement{"worker_employ", "", {}, [](Driver& game) { OfficeCard(game, "HR", "Employ"); }},
+                    Placement{"worker_speed", "", {}, [](Driver& game) { OfficeCard(game, "HR", "Speed"); }},
+                    Placement{"worker_capacity", "", {}, [](Driver& game) { OfficeCard(game, "HR", "Capacity"); }},
+                    Placement{"player_speed", "", {}, [](Driver& game) { OfficeCard(game, "Player", "Speed"); }},
+                    Placement{"player_capacity", "", {}, [](Driver& game) { OfficeCard(game, "Player", "Capacity"); }},
+                    Placement{"player_price", "", {}, [](Driver& game) { OfficeCard(game, "Player", "Price"); }},
+                    Placement{"capa_ui", "", {}, [](Driver& game) { StaffBoost(game, "WorkerCapacity", "Capacity1"); }},
+                    Placement{"boost_ui", "", {}, [](Driver& game) { StaffBoost(game, "WorkerSpeed", "Speed1"); }},
+                    // The holiday offer runs until the end of January 2023.
+                    Placement{"christmas_ui", "", {"--now", "2023-01-15T12:00:00"}, HolidayDecoration},
+                    Placement{"next_level", "map", {}, [](Driver& game) { NextCafe(game, false); }},
+                    Placement{"next_level", "list", {}, [](Driver& game) { NextCafe(game, true); }},
+                    Placement{"offline_reward", "welcome", {}, WelcomeBack},
+                    Placement{"offline_reward", "map", {}, [](Driver& game) { FormerCafe(game, false); }},
+                    Placement{"offline_reward", "list", {}, [](Driver& game) { FormerCafe(game, true); }}),
     PlacementName);
 
 } // namespace
