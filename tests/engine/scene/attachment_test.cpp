@@ -1,5 +1,4 @@
 #include "engine/scene/attachment.h"
-
 #include "tests/support/world_test.h"
 
 using namespace Engine;
