@@ -469,6 +469,38 @@ TEST_P(StageContentTest, EveryBoostShowsOnThePlayerInEachLookAndAtEachLevel)
             EXPECT_LT(pad->boostLevel, kLevels) << pad->Owner().Path();
 }
 
+TEST_P(StageContentTest, EachFloorPadShowsItsIconAndItsPrizeInEachLook)
+{
+    // A pad tells what it gives by the prize on it; a speed pad without its skates would offer only one kind.
+    const Stage& stage = TheStage();
+    const int looks = stage.stageDecorations.Count();
+    for (const auto* pads : {&stage.moneyADBoostArea, &stage.playerSpeedADBoostArea, &stage.playerCapacityADBoostArea})
+        for (const Ref<BoostArea>& pad : *pads)
+        {
+            const std::string path = pad->Owner().Path();
+            EXPECT_TRUE(pad->ADObjectTransform) << path;
+            // A speed pad's prize is its skates, below.
+            if (pad->boostAreaType == BoostAreaType::PlayerMoveSpeed)
+                continue;
+            ASSERT_EQ(pad->boostLevelObject.Count(), looks) << path;
+            for (const BoostLevelObject& look : pad->boostLevelObject)
+                EXPECT_FALSE(look.boostLevelObject.IsEmpty()) << path;
+        }
+    for (const Ref<BoostArea>& pad : stage.playerSpeedADBoostArea)
+    {
+        const auto* speed = dynamic_cast<const MoveSpeedBoostArea*>(pad.Get());
+        ASSERT_TRUE(speed) << pad->Owner().Path() << ": draws no skate kind";
+        ASSERT_EQ(speed->moveSpeedItem.Count(), looks) << pad->Owner().Path();
+        for (const BoostMoveSpeedItems& look : speed->moveSpeedItem)
+        {
+            ASSERT_TRUE(look.moveSpeedItem.HasIndex(pad->boostLevel)) << pad->Owner().Path();
+            const Ref<MoveSpeedItem>& skates = look.moveSpeedItem[pad->boostLevel];
+            ASSERT_TRUE(skates) << pad->Owner().Path();
+            EXPECT_EQ(skates->_skates.Count(), 2) << skates->Owner().Path();
+        }
+    }
+}
+
 TEST_P(StageContentTest, TheHolidayLookStandsReadyBesideThePlainOne)
 {
     // The holiday offer is made only in a cafe with a second look, and its ad shows that look in place of the first.
