@@ -14,6 +14,7 @@
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/scene/attachment.h"
 #include "engine/scene/component_types.h"
 #include "engine/sound/sound_listener.h"
 #include "engine/sound/sound_source.h"
@@ -26,7 +27,7 @@ namespace Engine
 void AddEngineComponents(ComponentTypes& types)
 {
     types.Add<Component>();
-    types.Add<Animator, ClipPlayer>();
+    types.Add<Animator, Attachment, ClipPlayer>();
     types.Add<BoxTrigger, CapsuleCollider, FlatCollider>();
     types.Add<Camera, ModelRenderer, Paint, ParticleEmitter, Sun, WorldGraphic>();
     types.Add<NavAgent, NavFloor, NavObstacle, NavSurface>();

@@ -10,10 +10,12 @@
 #include "game/areas/boost_area.h"
 #include "game/areas/door_create_area.h"
 #include "game/areas/goods_table_create_area.h"
+#include "game/areas/move_speed_item.h"
 #include "game/areas/office_area.h"
 #include "game/areas/office_open_area.h"
 #include "game/areas/table_create_area.h"
 #include "game/areas/upgrade_area.h"
+#include "game/characters/player.h"
 #include "game/characters/worker.h"
 #include "game/core/follow_camera.h"
 #include "game/core/game_manager.h"
@@ -410,6 +412,92 @@ TEST_P(StageContentTest, TheStaffWaitOffDutyAndReachEveryPointTheyWorkAt)
         ASSERT_FALSE(path.empty()) << what;
         const float gap = glm::length(Vec2(path.back().x - point.x, path.back().z - point.z));
         EXPECT_LE(gap, kStaffReach) << what;
+    }
+}
+
+TEST_P(StageContentTest, EveryBoostShowsOnThePlayerInEachLookAndAtEachLevel)
+{
+    // The boosts find their objects by cafe, look and level; one missing shows nothing, and skates that sit outside
+    // the object that the boost hides at its end stay on the player's feet for good.
+    constexpr int kLevels = 3;
+    const int stage = GetParam();
+    const Player& player = GameManager::Instance()->Player();
+    const int looks = TheStage().stageDecorations.Count();
+    const auto isWithin = [](const Object& object, const Object& outer) {
+        for (const Object* up = &object; up; up = up->Parent().Get())
+            if (up == &outer)
+                return true;
+        return false;
+    };
+    const auto checkLevels = [&](const BoostObject& group, std::string_view what) {
+        ASSERT_EQ(group.boostObject.Count(), kLevels) << what;
+        for (const Ref<Object>& object : group.boostObject)
+        {
+            ASSERT_TRUE(object) << what;
+            EXPECT_FALSE(object->IsActive()) << object->Path() << ": shown before any boost";
+        }
+    };
+
+    ASSERT_TRUE(player.moveSpeedBoostObjects.HasIndex(stage));
+    const MoveSpeedBoostObject& speed = player.moveSpeedBoostObjects[stage];
+    ASSERT_EQ(speed.boostObjectClasses.Count(), looks);
+    ASSERT_EQ(speed.boostObjects.Count(), looks);
+    for (int look = 0; look < looks; ++look)
+    {
+        checkLevels(speed.boostObjects[look], "speed");
+        const Ref<MoveSpeedItem>& skates = speed.boostObjectClasses[look];
+        ASSERT_TRUE(skates);
+        EXPECT_EQ(skates->_skates.Count(), 2) << skates->Owner().Path() << ": roller and inline";
+        for (const Ref<Object>& level : speed.boostObjects[look].boostObject)
+            EXPECT_TRUE(isWithin(skates->Owner(), *level)) << skates->Owner().Path() << " outside " << level->Path();
+    }
+
+    ASSERT_TRUE(player.capacityBoostObjects.HasIndex(stage));
+    const CapacityBoostObject& capacity = player.capacityBoostObjects[stage];
+    ASSERT_EQ(capacity.boostObjects.Count(), looks);
+    for (const BoostObject& group : capacity.boostObjects)
+        checkLevels(group, "capacity");
+
+    // The staff's badges, and the pads' levels within what the player can wear.
+    for (const Ref<Worker>& worker : TheStage().Workers())
+    {
+        checkLevels(worker->moveSpeedBoostObject, "staff speed");
+        checkLevels(worker->capacityBoostObject, "staff capacity");
+    }
+    for (const auto* pads : {&TheStage().playerSpeedADBoostArea, &TheStage().playerCapacityADBoostArea})
+        for (const Ref<BoostArea>& pad : *pads)
+            EXPECT_LT(pad->boostLevel, kLevels) << pad->Owner().Path();
+}
+
+TEST_P(StageContentTest, EachFloorPadShowsItsIconAndItsPrizeInEachLook)
+{
+    // A pad tells what it gives by the prize on it; a speed pad without its skates would offer only one kind.
+    const Stage& stage = TheStage();
+    const int looks = stage.stageDecorations.Count();
+    for (const auto* pads : {&stage.moneyADBoostArea, &stage.playerSpeedADBoostArea, &stage.playerCapacityADBoostArea})
+        for (const Ref<BoostArea>& pad : *pads)
+        {
+            const std::string path = pad->Owner().Path();
+            EXPECT_TRUE(pad->ADObjectTransform) << path;
+            // A speed pad's prize is its skates, below.
+            if (pad->boostAreaType == BoostAreaType::PlayerMoveSpeed)
+                continue;
+            ASSERT_EQ(pad->boostLevelObject.Count(), looks) << path;
+            for (const BoostLevelObject& look : pad->boostLevelObject)
+                EXPECT_FALSE(look.boostLevelObject.IsEmpty()) << path;
+        }
+    for (const Ref<BoostArea>& pad : stage.playerSpeedADBoostArea)
+    {
+        const auto* speed = dynamic_cast<const MoveSpeedBoostArea*>(pad.Get());
+        ASSERT_TRUE(speed) << pad->Owner().Path() << ": draws no skate kind";
+        ASSERT_EQ(speed->moveSpeedItem.Count(), looks) << pad->Owner().Path();
+        for (const BoostMoveSpeedItems& look : speed->moveSpeedItem)
+        {
+            ASSERT_TRUE(look.moveSpeedItem.HasIndex(pad->boostLevel)) << pad->Owner().Path();
+            const Ref<MoveSpeedItem>& skates = look.moveSpeedItem[pad->boostLevel];
+            ASSERT_TRUE(skates) << pad->Owner().Path();
+            EXPECT_EQ(skates->_skates.Count(), 2) << skates->Owner().Path();
+        }
     }
 }
 

@@ -83,10 +83,15 @@ protected:
                 "_thisAgent": "/Player", "_itemParent": "/Player/Carry", "_modelSources": ["/Player/Model"],
                 "_animatorSources": ["/Player/Model"], "_thisAnimator": "/Player/Model",
                 "capacityBoostObjects": [{{"boostObjects": [{{"boostObject": ["/Player/Box0", "/Player/Box1"]}}]}},
-                                         {{"boostObjects": [{{"boostObject": ["/Player/Crate0", "/Player/Crate1"]}}]}}]}}}},
+                                         {{"boostObjects": [{{"boostObject": ["/Player/Crate0", "/Player/Crate1"]}}]}}],
+                "moveSpeedBoostObjects": [{{"boostObjectClasses": ["/Player/Skates"],
+                                           "boostObjects": [{{"boostObject": ["/Player/Trail0", "/Player/Trail1"]}}]}}]}}}},
              "children": [{{"name": "Carry"}}, {{"name": "Model", "components": {{"Animator": {{}}}}}},
                           {{"name": "Box0", "active": false}}, {{"name": "Box1", "active": false}},
-                          {{"name": "Crate0", "active": false}}, {{"name": "Crate1", "active": false}}]}}
+                          {{"name": "Crate0", "active": false}}, {{"name": "Crate1", "active": false}},
+                          {{"name": "Trail0", "active": false}}, {{"name": "Trail1", "active": false}},
+                          {{"name": "Skates", "components": {{"MoveSpeedItem": {{"_skates": ["Roller", "Inline"]}}}},
+                           "children": [{{"name": "Roller"}}, {{"name": "Inline"}}]}}]}}
         ])",
                               Cafe(0, 3), Cafe(1, 2)));
         Singletons::objectPoolManager = ObjectPoolManager::Instance();
@@ -275,6 +280,32 @@ TEST_F(CafesTest, ABoostTakesItsLevelsFactorRunsInGameTimeAndANewGrantReplacesIt
     EXPECT_FLOAT_EQ(Game().PlayerCapacityBoost(), 1);
     EXPECT_EQ(Game().PlayerCapacityBoostLevel(), -1);
     EXPECT_FALSE(Scene::Find("Player/Crate1")->IsActive());
+}
+
+TEST_F(CafesTest, ASpeedBoostGrantedAgainAtAnotherLevelWearsOnlyTheNewObjectAndItsSkates)
+{
+    Start();
+    const Object& model = *Scene::Find("Player/Model");
+    Game().RestartBoost(GameManager::kPlayerMoveSpeedBoostOn, Game().PlayerMoveSpeedBoostOn({0, 1}));
+    EXPECT_TRUE(Scene::Find("Player/Trail0")->IsActive());
+    EXPECT_TRUE(Scene::Find("Player/Skates/Inline")->IsActive());
+    EXPECT_FALSE(Scene::Find("Player/Skates/Roller")->IsActive());
+    EXPECT_THAT(model.LocalPosition(), IsNear(Vec3(0, 0.15f, 0)));
+    RunFor(100);
+
+    Game().RestartBoost(GameManager::kPlayerMoveSpeedBoostOn, Game().PlayerMoveSpeedBoostOn({1, 0}));
+    EXPECT_FALSE(Scene::Find("Player/Trail0")->IsActive());
+    EXPECT_TRUE(Scene::Find("Player/Trail1")->IsActive());
+    EXPECT_TRUE(Scene::Find("Player/Skates/Roller")->IsActive());
+    EXPECT_FLOAT_EQ(Game().PlayerMoveSpeedBoost(), 2);
+
+    // The whole time again from the second grant, and its end takes everything off.
+    RunFor(100);
+    EXPECT_FLOAT_EQ(Game().PlayerMoveSpeedBoost(), 2);
+    RunFor(81);
+    EXPECT_FLOAT_EQ(Game().PlayerMoveSpeedBoost(), 1);
+    EXPECT_FALSE(Scene::Find("Player/Trail1")->IsActive());
+    EXPECT_THAT(model.LocalPosition(), IsNear(Vec3(0, 0, 0)));
 }
 
 TEST_F(CafesTest, AStageChangeEmptiesTheOldCafeAndBringsEachBackAsSaved)
