@@ -29,12 +29,12 @@ TEST(LevelsTest, ReadTonesAsTheEarHearsThem)
 {
     const struct
     {
-        const char* what;
+        const char* what = nullptr;
         SoundSamples sound;
-        double peak;
-        double loudness;
-        double loudestMoment;
-        double highs;
+        double peak = 0;
+        double loudness = 0;
+        double loudestMoment = 0;
+        double highs = 0;
     } cases[] = {
         // At 1 kHz the weighting and its offset cancel: a mono tone, heard from both sides, reads its own level.
         {"1 kHz", Tone(1000, -20, 1), -20, -20, -20, -99},
