@@ -12,6 +12,8 @@ packages=(
   ca-certificates fonts-noto-cjk fonts-quicksand libegl-mesa0 libgl1-mesa-dri
   # Tests and checks
   clang-format clang-tidy-19 git libbenchmark-dev libgmock-dev libgtest-dev xdotool xvfb
+  # Retaking the README's pictures
+  apngasm jq
 )
 
 if ! command -v dpkg-query >/dev/null; then

@@ -2,6 +2,7 @@
 #include "engine/sound/sound_clip.h"
 #include "engine/sound/wave_file.h"
 #include "tests/support/world_test.h"
+#include "tools/synth/levels.h"
 #include "tools/synth/mixdown.h"
 #include "tools/synth/recipe.h"
 #include "tools/synth/units.h"
@@ -107,24 +108,33 @@ TEST_F(SynthTest, TheShippedSoundsAreCleanAndInProportion)
         float longest;
         /// Decibels, give or take 4.
         double loudness;
+        /// Of the loudest 400 ms as the ear weighs it, give or take 1.5: the sounds' balance against each other.
+        double moment;
     } sounds[] = {
-        {"build_complete", 0.5f, 2, -19},
-        {"get_money", 0.2f, 1, -24},
-        {"get_item", 0.1f, 0.5f, -24},
-        {"gauge_fill", 0.02f, 0.1f, -27},
-        {"gauge_money_fill", 0.02f, 0.1f, -30},
-        {"car_horns", 0.3f, 1, -23},
-        {"trash", 0.3f, 1, -24},
-        {"coffee_machine", 2, 10, -32},
-        {"game_clear", 1, 4, -22},
-        {"game_end", 1, 4, -21},
-        {"music", 60, 180, -27},
+        {"build_complete", 0.5f, 2, -19, -14},
+        {"get_money", 0.2f, 1, -24, -18},
+        {"get_item", 0.1f, 0.5f, -24, -23},
+        {"gauge_fill", 0.02f, 0.1f, -27, -32},
+        {"gauge_money_fill", 0.02f, 0.1f, -30, -34},
+        {"car_horns", 0.3f, 1, -23, -18},
+        {"trash", 0.3f, 1, -24, -21},
+        {"coffee_machine", 2, 10, -32, -27},
+        {"game_clear", 1, 4, -22, -14.5},
+        {"game_end", 1, 4, -21, -15.5},
+        {"music", 60, 180, -27, -19},
     };
-    for (const auto& [name, shortest, longest, loudness] : sounds)
+    for (const auto& [name, shortest, longest, loudness, moment] : sounds)
     {
         SCOPED_TRACE(name);
         const Asset<SoundClip> clip = Resources::Load<SoundClip>(name);
-        const Levels levels(WaveFile::Read(clip->File()));
+        const SoundSamples samples = WaveFile::Read(clip->File());
+        const Levels levels(samples);
+        const Synth::Levels heard = Synth::Measure(samples);
+        EXPECT_EQ(heard.clipped, 0);
+        EXPECT_NEAR(heard.loudestMoment, moment, 1.5);
+        // Heard hundreds of times: nothing shrill.
+        EXPECT_LT(heard.highs, -20);
+        EXPECT_LT(heard.seam, -50);
         EXPECT_THAT(clip->Length(), AllOf(Ge(shortest), Le(longest)));
         EXPECT_NEAR(10 * std::log10(levels.power), loudness, 4);
         EXPECT_LT(levels.peak, 0.7);
