@@ -148,6 +148,31 @@ protected:
         ADD_FAILURE() << "no office " << office << " stands";
     }
 
+    /// The popups of the boosts that the screen offers now.
+    void CheckBoosts()
+    {
+        for (const Box& button : Buttons("Hud/BoostButtons/"))
+        {
+            ASSERT_TRUE(Tap(button.path));
+            game->Do("wait 0.8");
+            Check(button.path, "Interface/Boosts/");
+            ASSERT_TRUE(Tap("Close"));
+            game->Do("wait 0.6");
+        }
+    }
+
+    /// An hour away, and the welcome back on return.
+    void CheckWelcomeBack()
+    {
+        game->Do("focus off");
+        game->Do("away 60");
+        game->Do("focus on");
+        game->Do("wait 1.5");
+        Check("the welcome back", "Offers/OfflineReward/");
+        ASSERT_TRUE(Tap("OfflineReward/Panel/Get"));
+        game->Do("wait 1");
+    }
+
     void CheckMap()
     {
         ASSERT_TRUE(Tap("Hud/MapButton"));
@@ -229,6 +254,8 @@ TEST_P(ScreensTest, EveryScreenFitsInEveryLanguage)
     {
         PickLanguage(row);
         Check("the cafe", "Interface/Hud/");
+        CheckBoosts();
+        CheckWelcomeBack();
         VisitOffice("HRUpgradeArea", "HRPanel");
         VisitOffice("PlayerUpgradeArea", "PlayerPanel");
         CheckMap();
