@@ -7,12 +7,14 @@
 #include "engine/tween/tweens.h"
 #include "game/core/singletons.h"
 
+#include <algorithm>
 #include <array>
 
 namespace
 {
 
-/// Where the panels and icons rest while the curtain is open, in canvas units from the centre.
+/// Where the panels and icons rest while the curtain is open, in canvas units from the centre, on a screen no wider
+/// than the canvas; a wider one sends them further, off its edges.
 constexpr float kOpenPosition = 550;
 /// Degrees about the screen's depth axis, and seconds, of the decoration's wobble.
 constexpr float kDecoTilt = 12;
@@ -39,6 +41,14 @@ void MoveHidden(Engine::CanvasRect& rect, float x, float seconds)
     });
 }
 
+/// Sends a hidden panel or icon to where it rests, so that it comes in from off the screen.
+void PlaceHidden(Engine::CanvasRect& rect, float x)
+{
+    if (rect.Owner().IsActiveInScene())
+        return;
+    rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
+}
+
 void Tilt(Engine::CanvasRect& rect, float degrees, float seconds, float delay = 0)
 {
     Engine::Tweens::RotateLocal(rect.Transform(), {0, 0, degrees}, seconds).SetDelay(delay);
@@ -55,6 +65,11 @@ void TransitionManager::TransitionClose(float time)
 {
     if (Engine::Tweens::IsTweening(leftTransfom->Transform()))
         return;
+    const float open = OpenPosition();
+    PlaceHidden(*leftTransfom, -open);
+    PlaceHidden(*rightTransfom, open);
+    PlaceHidden(*leftIconTransfom, -open);
+    PlaceHidden(*rightIconTransfom, open);
     leftTransfom->Owner().SetActive(true);
     const float iconHalf = leftIconTransfom->Size().x / 2;
     MoveShown(*leftTransfom, 0, time);
@@ -71,11 +86,17 @@ void TransitionManager::TransitionOpen(float time)
 {
     if (Engine::Tweens::IsTweening(leftTransfom->Transform()))
         return;
-    MoveHidden(*leftTransfom, -kOpenPosition, time);
-    MoveHidden(*leftIconTransfom, -kOpenPosition, time);
-    MoveHidden(*rightTransfom, kOpenPosition, time);
-    MoveHidden(*rightIconTransfom, kOpenPosition, time);
+    const float open = OpenPosition();
+    MoveHidden(*leftTransfom, -open, time);
+    MoveHidden(*leftIconTransfom, -open, time);
+    MoveHidden(*rightTransfom, open, time);
+    MoveHidden(*rightIconTransfom, open, time);
     Tilt(*rightDecoTransfom, -kDecoTilt, kDecoTiltSeconds);
+}
+
+float TransitionManager::OpenPosition() const
+{
+    return std::max(kOpenPosition, leftTransfom->Size().x + leftIconTransfom->Size().x);
 }
 
 void TransitionManager::FadeOut(float time)

@@ -38,4 +38,8 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    /// How far from the centre the halves rest while open: past the edges of a screen of any width.
+    float OpenPosition() const;
 };
