@@ -55,14 +55,13 @@ protected:
         const size_t by = size.find('x');
         width = std::stof(size.substr(0, by));
         height = std::stof(size.substr(by + 1));
-        game.emplace(folder.Path() / "data", std::vector<std::string>{"--fps", "24", "--size", size});
     }
 
     /// The shown buttons whose path holds `part`.
     std::vector<Box> Buttons(const std::string& part)
     {
         std::vector<Box> shown;
-        const json found = game->Do("find Button");
+        const json found = game.Do("find Button");
         for (const json& object : found["objects"])
             if (object["active"] == true && object.contains("rect") &&
                 object["path"].get<std::string>().find(part) != std::string::npos)
@@ -75,7 +74,7 @@ protected:
         for (const Box& button : Buttons(""))
             if (button.path.ends_with(name))
             {
-                game->Do(fmt::format("tap {} {}", button.x + button.width / 2, button.y + button.height / 2));
+                game.Do(fmt::format("tap {} {}", button.x + button.width / 2, button.y + button.height / 2));
                 return true;
             }
         return false;
@@ -85,7 +84,7 @@ protected:
     void Check(const std::string& what, const std::string& screen)
     {
         const std::string where = fmt::format("{} at {}, {}", what, GetParam(), kLanguages[language]);
-        const json shown = game->Do("labels");
+        const json shown = game.Do("labels");
         for (const json& label : shown["labels"])
         {
             EXPECT_FALSE(label["overflows"].get<bool>()) << where << ": " << label;
@@ -115,34 +114,34 @@ protected:
     void PickLanguage(int row)
     {
         ASSERT_TRUE(Tap("Hud/SettingsButton"));
-        game->Do("wait 0.6");
+        game.Do("wait 0.6");
         ASSERT_TRUE(Tap("Language/Dropdown"));
-        game->Do("wait 0.5");
+        game.Do("wait 0.5");
         // Each row names its language in its own script.
         Check("the language list", "Dropdown/List/");
         ASSERT_TRUE(Tap(fmt::format("Dropdown/List/Row{}", row)));
         language = row;
-        game->Do("wait 0.5");
+        game.Do("wait 0.5");
         Check("the settings", "Interface/Settings/");
         ASSERT_TRUE(Tap("Settings/Panel/Close"));
-        game->Do("wait 0.6");
+        game.Do("wait 0.6");
     }
 
     /// Steps on an office and off it again.
     void VisitOffice(const std::string& office, const std::string& panel)
     {
-        const json found = game->Do("find " + office);
+        const json found = game.Do("find " + office);
         for (const json& object : found["objects"])
         {
             if (object["active"] != true)
                 continue;
             const auto [x, y, z] = object["position"].get<std::array<float, 3>>();
             // The office's desk stops the player short of it, on its trigger.
-            game->Ask(fmt::format("walk {} {}", x, z + 1));
-            game->Do("wait 0.8");
+            game.Ask(fmt::format("walk {} {}", x, z + 1));
+            game.Do("wait 0.8");
             Check(panel, "Upgrades/" + panel + "/");
-            game->Ask(fmt::format("walk {} {}", x, z + 4));
-            game->Do("wait 0.6");
+            game.Ask(fmt::format("walk {} {}", x, z + 4));
+            game.Do("wait 0.6");
             return;
         }
         ADD_FAILURE() << "no office " << office << " stands";
@@ -154,23 +153,23 @@ protected:
         for (const Box& button : Buttons("Hud/BoostButtons/"))
         {
             ASSERT_TRUE(Tap(button.path));
-            game->Do("wait 0.8");
+            game.Do("wait 0.8");
             Check(button.path, "Interface/Boosts/");
             ASSERT_TRUE(Tap("Close"));
-            game->Do("wait 0.6");
+            game.Do("wait 0.6");
         }
     }
 
     /// An hour away, and the welcome back on return.
     void CheckWelcomeBack()
     {
-        game->Do("focus off");
-        game->Do("away 60");
-        game->Do("focus on");
-        game->Do("wait 1.5");
+        game.Do("focus off");
+        game.Do("away 60");
+        game.Do("focus on");
+        game.Do("wait 1.5");
         Check("the welcome back", "Offers/OfflineReward/");
         ASSERT_TRUE(Tap("OfflineReward/Panel/Get"));
-        game->Do("wait 1");
+        game.Do("wait 1");
     }
 
     void CheckMap()
@@ -181,19 +180,19 @@ protected:
         for (int cafe = 0; cafe < 4; ++cafe)
         {
             ASSERT_TRUE(Tap(fmt::format("Ground/Stage{}", cafe)));
-            game->Do("wait 0.8");
+            game.Do("wait 0.8");
             // A locked cafe opens no popup.
             if (Buttons("StagePopup/Close").empty())
                 continue;
             Check(fmt::format("the popup of cafe {}", cafe), "WorldMap/StagePopup/");
             ASSERT_TRUE(Tap("StagePopup/Close"));
-            game->Do("wait 0.6");
+            game.Do("wait 0.6");
         }
         ASSERT_TRUE(Tap("Top/ListButton"));
-        game->Do("wait 0.8");
+        game.Do("wait 0.8");
         Check("the list of cafes", "Interface/StageList/");
         ASSERT_TRUE(Tap("StageList/Panel/Close"));
-        game->Do("wait 0.6");
+        game.Do("wait 0.6");
     }
 
     /// Runs frames until the curtain has closed and opened again; once its two halves meet they cover the screen.
@@ -202,9 +201,9 @@ protected:
         bool closed = false;
         for (int frame = 0; frame < 100; ++frame)
         {
-            game->Do("wait 0.05");
+            game.Do("wait 0.05");
             std::optional<Box> left, right;
-            const json found = game->Do("find CanvasImage");
+            const json found = game.Do("find CanvasImage");
             for (const json& object : found["objects"])
             {
                 if (object["active"] != true || !object.contains("rect"))
@@ -234,7 +233,7 @@ protected:
     }
 
     TempFolder folder;
-    std::optional<Driver> game;
+    Driver game{folder.Path() / "data", std::vector<std::string>{"--fps", "24", "--size", GetParam()}};
     float width = 0;
     float height = 0;
     int language = 0;
@@ -243,12 +242,12 @@ protected:
 
 TEST_P(ScreensTest, EveryScreenFitsInEveryLanguage)
 {
-    game->Do("wait 0.2");
+    game.Do("wait 0.2");
     Check("the loading screen", "");
-    game->Do("ready");
+    game.Do("ready");
     // The first cafe finished: its offices stand and the map leads on.
-    ASSERT_EQ(game->Do("play stage")["stage"], 0);
-    game->Do("wait 1");
+    ASSERT_EQ(game.Do("play stage")["stage"], 0);
+    game.Do("wait 1");
 
     for (int row = 0; row < static_cast<int>(kLanguages.size()); ++row)
     {
@@ -264,28 +263,28 @@ TEST_P(ScreensTest, EveryScreenFitsInEveryLanguage)
     }
 
     // An ad for an office's level, on the house card.
-    game->Ask("walk -0.9 -4.5");
-    game->Do("wait 0.8");
+    game.Ask("walk -0.9 -4.5");
+    game.Do("wait 0.8");
     ASSERT_TRUE(Tap("PlayerPanel/Speed/Ad"));
-    game->Do("wait 0.5");
+    game.Do("wait 0.5");
     Check("the ad card", "HouseAd/");
-    game->Do("wait 6");
+    game.Do("wait 6");
     ASSERT_TRUE(Tap("HouseAd/AdClose"));
-    game->Do("wait 0.5");
-    game->Ask("walk -0.9 -1.5");
+    game.Do("wait 0.5");
+    game.Ask("walk -0.9 -1.5");
 
     // On to the next cafe, behind the curtain.
     ASSERT_TRUE(Tap("Hud/MapButton"));
     ThroughCurtain("the world map");
     ASSERT_TRUE(Tap("Ground/Stage1"));
-    game->Do("wait 0.8");
+    game.Do("wait 0.8");
     ASSERT_TRUE(Tap("StagePopup/Enter"));
     ThroughCurtain("the next cafe");
-    EXPECT_EQ(game->Do("ready")["stage"], 1);
-    game->Do("wait 2");
+    EXPECT_EQ(game.Do("ready")["stage"], 1);
+    game.Do("wait 2");
     Check("the next cafe", "Interface/Hud/");
-    game->Do("quit");
-    EXPECT_EQ(game->Wait(), 0);
+    game.Do("quit");
+    EXPECT_EQ(game.Wait(), 0);
 }
 
 // A phone, a tall phone, a tablet and a wide desktop window.
