@@ -40,11 +40,11 @@ TEST_F(CharacterTemplatesTest, EveryVisitorKnowsItsPoolAndTheirPartsAreInPlace)
 
     // Woken, each wears the plain decoration's skin.
     Scene::Find("customer_vip")->SetActive(true);
-    EXPECT_TRUE(Scene::Find("customer_vip/Crown")->IsActive());
-    EXPECT_FALSE(Scene::Find("customer_vip/Holiday")->IsActive());
+    EXPECT_TRUE(Scene::Find("customer_vip/Look/Body/Head/Crown")->IsActive());
+    EXPECT_FALSE(Scene::Find("customer_vip/Look/Body/Head/Holiday")->IsActive());
     game->SetStageDecoration(1);
-    EXPECT_FALSE(Scene::Find("customer_vip/Crown")->IsActive());
-    EXPECT_TRUE(Scene::Find("customer_vip/Holiday")->IsActive());
+    EXPECT_FALSE(Scene::Find("customer_vip/Look/Body/Head/Crown")->IsActive());
+    EXPECT_TRUE(Scene::Find("customer_vip/Look/Body/Head/Holiday")->IsActive());
 }
 
 TEST_F(CharacterTemplatesTest, ThePlayerTemplateCarriesOnItsTray)
