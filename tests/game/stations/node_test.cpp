@@ -31,8 +31,7 @@ protected:
              "children": [
                {"name": "Counter", "template": "stations/counter", "active": false,
                 "components": {"Counter": {"moneyArea": "Pile"}},
-                "children": [{"name": "Grade0"}, {"name": "Grade1"},
-                             {"name": "Pile", "template": "stations/money_pile", "position": [0, 0, 5]}]},
+                "children": [{"name": "Pile", "template": "stations/money_pile", "position": [0, 0, 5]}]},
                {"name": "Build", "components": {"CreateArea": {}}},
                {"name": "Upgrade", "components": {"UpgradeArea": {}}}]})");
         node = At<CounterNode>("Stage/Node");
