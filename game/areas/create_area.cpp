@@ -256,6 +256,8 @@ void CreateArea::CompletionStep(LastUnit /*last*/)
     game.StageProgressCheck(Transform().Position(), true);
     if (_appearAnimator)
         Helper::CreateAnimation(*_appearAnimator, true);
+    // The node holds the station, whose own animator may be scaling it as it starts to work.
+    Helper::PopBuilt(node.Transform(), _appearAnimator.Get());
     const Vec3 nodePosition = node.Transform().Position();
     Singletons::objectPoolManager->PopFromPool(ParticleType::BuildEffect, nodePosition);
     VisitWithCamera(nodePosition, [this] { ApplyUpgradeAreaRule(); });

@@ -116,6 +116,8 @@ void DiningCreateArea::CompletionStep(LastUnit /*last*/)
         _appearAnimator->Owner().SetActive(true);
         Helper::CreateAnimation(*_appearAnimator, true);
     }
+    if (const Ref<Object> built = Target())
+        Helper::PopBuilt(*built, _appearAnimator.Get());
     const Vec3 position = Transform().Position();
     Singletons::objectPoolManager->PopFromPool(ParticleType::BuildEffect, position);
     VisitWithCamera(position, [this] { EnableCollider(false); });

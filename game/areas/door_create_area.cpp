@@ -88,6 +88,7 @@ void DoorCreateArea::CompletionStep(LastUnit last)
     game.StageProgressCheck(Transform().Position(), true);
     if (_appearAnimator)
         Helper::CreateAnimation(*_appearAnimator, true);
+    Helper::PopBuilt(*door, _appearAnimator.Get());
 
     // Paid with a carried item, the passage opens when the camera has reached the door.
     if (last == LastUnit::Item && isFollowing)

@@ -91,6 +91,7 @@ void OfficeOpenArea::CompletionStep(LastUnit /*last*/)
     game.StageProgressCheck(Transform().Position(), true);
     if (_appearAnimator)
         Helper::CreateAnimation(*_appearAnimator, true);
+    Helper::PopBuilt(office.Owner(), _appearAnimator.Get());
     Owner().SetActive(false);
     Singletons::objectPoolManager->PopFromPool(ParticleType::BuildEffect, office.ThisTransform().Position());
 

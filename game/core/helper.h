@@ -14,12 +14,17 @@ class Helper
 public:
     /// Sets the animator's "Create" switch: the pop-up of a freshly built station or office.
     static void CreateAnimation(Engine::Animator& animator, bool isCreate);
-    /// These two are kept for callers that once scaled the object by hand; the animator does it now.
+    /// Pops up: grows from a fifth of `targetScale` (one if not given) and springs by `power` of it. Pieces that a
+    /// build puts up, and cards as their panel opens.
     static void CreateAnimation(Engine::Transform& transform, float power);
     static void CreateAnimation(Engine::Transform& transform, Engine::Vec3 targetScale, float power);
+    /// Pops a piece that a build has just put up from its present size, unless its own animator does it.
+    static void PopBuilt(Engine::Transform& transform, const Engine::Animator* appearAnimator);
+    /// How far a freshly built piece springs past its size.
+    static constexpr float kBuildPopPower = 0.2f;
 
-    // Nothing calls these yet. While the scene is still being set up (game time 0) each ends in its final look at
-    // once, so that a restored cafe does not pop up piece by piece.
+    // While the scene is still being set up (game time 0) each of these ends in its final look at once, so that a
+    // restored cafe does not pop up piece by piece. Nothing calls the three below yet.
     /// Grows up from the floor and springs.
     static void CreateAnimationY(Engine::Transform& transform, float power);
     /// Hops, springs and lands.

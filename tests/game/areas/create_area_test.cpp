@@ -103,3 +103,30 @@ TEST_F(CreateAreaTest, ARestoredPaidSpotPutsTheStationUpQuietly)
     EXPECT_FALSE(IsActive("Stage/Spot"));
     EXPECT_TRUE(IsActive("Stage/Upgrade"));
 }
+
+TEST_F(CreateAreaTest, ABuiltStationPopsUpAndSettlesAtItsSizeButARestoredOneStandsStill)
+{
+    Load(R"("isCreated": false)");
+    Transform& node = Node().Transform();
+    node.SetLocalScale(Vec3(1.5f));
+    Game().SetMoney(3);
+    MoveTo(kZero);
+    for (int frame = 0; frame < 120 && !Node().isCreated; ++frame)
+        Step();
+    ASSERT_TRUE(Node().isCreated);
+    EXPECT_LT(node.LocalScale().x, 1.5f * 0.5f) << "it starts small";
+    float largest = 0;
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        Step();
+        largest = std::max(largest, node.LocalScale().x);
+        EXPECT_GT(node.LocalScale().x, 0) << frame;
+    }
+    EXPECT_GT(largest, 1.5f * 1.1f) << "it springs past its size";
+    EXPECT_THAT(node.LocalScale(), IsNear(Vec3(1.5f)));
+
+    Load(R"("isCreated": false)");
+    At<CreateArea>("Stage/Spot").SetPrice({{ItemType::Money, 0}});
+    Step();
+    EXPECT_THAT(Node().Transform().LocalScale(), IsNear(kOne));
+}
