@@ -264,6 +264,21 @@ void CreateArea::CompletionStep(LastUnit /*last*/)
     Owner().SetActive(false);
 }
 
+std::string_view CreateArea::IconName() const
+{
+    switch (_station.kind)
+    {
+    case StationSpot::kCoffeeMachine:
+        return _station.coffeeMachineNode && _station.coffeeMachineNode->coffeeMachine
+                   ? IconOf(_station.coffeeMachineNode->coffeeMachine->IngredientType())
+                   : "cup";
+    case StationSpot::kPackageTable: return "package";
+    case StationSpot::kCounter: return "till";
+    case StationSpot::kDriveCarCounter: return "car";
+    }
+    return {};
+}
+
 void CreateArea::SetPrice(const CostMap& cost)
 {
     curCost = cost;

@@ -42,6 +42,7 @@ protected:
     bool IsTargetStanding() const override;
     bool TestsTargetOnEntry() const override { return false; }
     float GaugeMax() const override { return slideMaxValue; }
+    std::string_view IconName() const override;
     Engine::RoutineName PayRoutineName() const override;
     void FinishingStep() override;
     void CompletionStep(LastUnit last) override;

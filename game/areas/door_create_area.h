@@ -36,6 +36,7 @@ protected:
     bool IsTargetOpen() const override { return door && !door->IsActive(); }
     bool IsTargetStanding() const override { return door && door->IsActive(); }
     float GaugeMax() const override { return slideMaxHeight; }
+    std::string_view IconName() const override { return "door"; }
     void FinishingStep() override;
     void CompletionStep(LastUnit last) override;
 

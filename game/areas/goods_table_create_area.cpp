@@ -19,6 +19,11 @@ Ref<Object> GoodsTableCreateArea::Target() const
     return createGoodsTable ? &createGoodsTable->Owner() : nullptr;
 }
 
+std::string_view GoodsTableCreateArea::IconName() const
+{
+    return createGoodsTable ? IconOf(createGoodsTable->goods.itemType) : "doughnut";
+}
+
 void GoodsTableCreateArea::SwitchOn(bool recountsProgress)
 {
     if (!createGoodsTable)

@@ -16,4 +16,5 @@ public:
 protected:
     Engine::Ref<Engine::Object> Target() const override;
     void SwitchOn(bool recountsProgress) override;
+    std::string_view IconName() const override;
 };

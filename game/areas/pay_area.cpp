@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
+#include "engine/assets/resources.h"
+#include "engine/canvas/canvas_image.h"
 #include "engine/canvas/label.h"
 #include "engine/core/time.h"
 #include "engine/tween/tweens.h"
@@ -50,6 +52,41 @@ void PayArea::Awake()
         Singletons::gameManager = GameManager::Instance();
     if (!Singletons::uiManager)
         Singletons::uiManager = UIManager::Instance();
+}
+
+void PayArea::Start()
+{
+    Area::Start();
+    if (const std::string_view name = IconName(); !name.empty())
+        ShowIcon(Resources::Load<Sprite>(name));
+}
+
+void PayArea::ShowIcon(const Asset<Sprite>& sprite, bool isUpgrade)
+{
+    const Ref<Object> icon = Owner().Find("Face/Icon");
+    if (!icon)
+        return;
+    const Ref<CanvasImage> image = icon->Get<CanvasImage>();
+    const bool shown = image && sprite;
+    if (shown)
+        image->SetSprite(sprite);
+    icon->SetActive(shown);
+    if (const Ref<Object> badge = icon->Find("Badge"))
+        badge->SetActive(isUpgrade);
+}
+
+std::string_view PayArea::IconOf(ItemType type)
+{
+    switch (type)
+    {
+    case ItemType::Doughnut: return "doughnut";
+    case ItemType::McMorning: return "muffin";
+    case ItemType::CoffeePackage:
+    case ItemType::CoffeePackage2:
+    case ItemType::CoffeePackage3:
+    case ItemType::CoffeePackage4: return "package";
+    default: return "cup";
+    }
 }
 
 bool PayArea::IsPlayer(const Object& other)

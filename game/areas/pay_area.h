@@ -1,20 +1,24 @@
 #pragma once
 
+#include "engine/assets/asset.h"
 #include "engine/core/callback.h"
 #include "engine/core/list.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
 #include "engine/routines/routine.h"
 #include "game/core/cost_map.h"
+#include "game/core/item_type.h"
 #include "game/core/station_data.h"
 #include "game/stations/area.h"
 
 #include <string>
+#include <string_view>
 
 namespace Engine
 {
 class Animator;
 class Label;
+class Sprite;
 } // namespace Engine
 
 class Item;
@@ -99,6 +103,14 @@ protected:
     /// The gauge is full: the guide step in, the build and its show.
     virtual void CompletionStep(LastUnit last) = 0;
 
+    /// The icon of what the pad builds, by sprite name; empty leaves the icon as it is.
+    virtual std::string_view IconName() const { return {}; }
+    /// Shows `sprite` on the pad's icon, "Face/Icon" in the pad's template, with its upgrade badge if `isUpgrade`;
+    /// without a sprite the icon hides. A pad without the icon shows only its price.
+    void ShowIcon(const Engine::Asset<Engine::Sprite>& sprite, bool isUpgrade = false);
+    /// The icon of the goods `type`.
+    static std::string_view IconOf(ItemType type);
+
     // Shared steps of the pads.
     void WritePriceText();
     /// The pad's gauge at the paid share of its full price.
@@ -115,6 +127,7 @@ protected:
     int TotalPrice() const;
 
     void Awake() override;
+    void Start() override;
     void OnDisable() override;
     void OnQuit() override;
     void OnTriggerEnter(Engine::Object& other) override;

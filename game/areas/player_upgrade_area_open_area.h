@@ -16,4 +16,5 @@ public:
 
 protected:
     Steps GuideSteps() const override;
+    std::string_view IconName() const override { return "shoe"; }
 };

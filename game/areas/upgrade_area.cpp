@@ -402,6 +402,9 @@ void UpgradeArea::SetSprite(Asset<Sprite> sprite1, Asset<Sprite> sprite2)
         _upgradeIconRenderer->SetSprite(sprite1);
     if (sprite2 && _upgradeIconRenderer2)
         _upgradeIconRenderer2->SetSprite(sprite2);
+    // Without renderers of its own the pad shows what the next grade brings on its icon, badged as an upgrade.
+    if (!_upgradeIconRenderer && !_upgradeIconRenderer2)
+        ShowIcon(sprite2 ? sprite2 : sprite1, true);
 }
 
 void UpgradeArea::ChangeADArea()

@@ -1,3 +1,6 @@
+#include "engine/assets/resources.h"
+#include "engine/canvas/canvas_image.h"
+#include "engine/sprites/sprite.h"
 #include "engine/tween/tweens.h"
 #include "game/areas/create_area.h"
 #include "game/stations/coffee_machine.h"
@@ -129,4 +132,22 @@ TEST_F(CreateAreaTest, ABuiltStationPopsUpAndSettlesAtItsSizeButARestoredOneStan
     At<CreateArea>("Stage/Spot").SetPrice({{ItemType::Money, 0}});
     Step();
     EXPECT_THAT(Node().Transform().LocalScale(), IsNear(kOne));
+}
+
+TEST_F(CreateAreaTest, TheBuildSpotShowsWhatItsMachineMakes)
+{
+    assets.Write("design/test_machine.json", R"({"cost": [{"cost": [{"itemType": "Money", "itemCount": 3}]}],
+                                                 "_delay": [2], "_maxValue": [6]})");
+    LoadPads(R"(
+      {"name": "Node", "position": [0, 0, 4], "components": {"CoffeeMachineNode": {
+          "coffeeMachine": "Machine", "coffeeMachineData": "test_machine", "createObject": "Machine",
+          "createArea": "/Stage/Spot"}},
+       "children": [{"name": "Machine", "template": "stations/coffee_machine", "active": false,
+                     "components": {"CoffeeMachine": {"_ingredientType": "Doughnut"}}}]},
+      {"name": "Spot", "template": "stages/build_spot", "components": {
+        "CreateArea": {"_node": "/Stage/Node", "slide": "Face/Gauge", "priceText": "Face/Price"}}})");
+    Step();
+    ASSERT_TRUE(IsActive("Stage/Spot/Face/Icon"));
+    EXPECT_EQ(At<CanvasImage>("Stage/Spot/Face/Icon").Sprite(), Resources::Load<Sprite>("doughnut"));
+    EXPECT_FALSE(IsActive("Stage/Spot/Face/Icon/Badge")) << "a build is no upgrade";
 }

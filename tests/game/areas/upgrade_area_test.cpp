@@ -1,5 +1,8 @@
 #include "engine/animation/animator.h"
+#include "engine/assets/resources.h"
+#include "engine/canvas/canvas_image.h"
 #include "engine/canvas/label.h"
+#include "engine/sprites/sprite.h"
 #include "game/areas/upgrade_area.h"
 #include "game/stations/coffee_machine.h"
 #include "game/stations/counter.h"
@@ -203,4 +206,27 @@ TEST_F(UpgradeAreaTest, HiringTheCashierShowsTheClerkAndTakesTheTutorialStepBefo
     EXPECT_TRUE(IsActive("Stage/Node/Station/Clerk"));
     EXPECT_TRUE(At<Counter>("Stage/Node/Station").HasClerk());
     EXPECT_TRUE(At<Animator>("Stage/Node/Station/Board").GetBool("On"));
+}
+
+TEST_F(UpgradeAreaTest, ThePadShowsWhatTheNextGradeBringsBadgedAsAnUpgrade)
+{
+    assets.Write("design/test_station.json", R"({
+        "cost": [{"cost": [{"itemType": "Money", "itemCount": 3}]}, {"cost": [{"itemType": "Money", "itemCount": 9}]},
+                 {"cost": [{"itemType": "Money", "itemCount": 20}]}],
+        "_upgradeSprite": [{"upgrade0": "cup", "upgrade1": "cup"}, {"upgrade0": "cup", "upgrade1": "bolt"}, {}],
+        "_delay": [2, 2, 2], "_maxValue": [6, 6, 6]})");
+    std::string scene = StationWithPad("CoffeeMachine", "coffeeMachine");
+    const std::string ad = R"({"name": "Ad", "active": false},)";
+    scene.replace(scene.find(ad), ad.size(), ad + R"({"name": "Face", "children": [{"name": "Icon", "active": false,
+        "components": {"WorldCanvas": {}, "CanvasRect": {"size": 80}, "CanvasImage": {}},
+        "children": [{"name": "Badge", "active": false}]}]},)");
+    LoadPads(scene);
+    const auto icon = [this] { return At<CanvasImage>("Stage/Upgrade/Face/Icon").Sprite(); };
+
+    Build(0);
+    ASSERT_TRUE(IsActive("Stage/Upgrade/Face/Icon"));
+    EXPECT_EQ(icon(), Resources::Load<Sprite>("cup"));
+    EXPECT_TRUE(IsActive("Stage/Upgrade/Face/Icon/Badge"));
+    Build(1);
+    EXPECT_EQ(icon(), Resources::Load<Sprite>("bolt"));
 }
