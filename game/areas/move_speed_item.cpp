@@ -1,5 +1,6 @@
 #include "game/areas/move_speed_item.h"
 
+#include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
 #include "engine/scene/object.h"
 
@@ -18,4 +19,21 @@ void MoveSpeedItem::SelectItem(int index)
 void MoveSpeedItem::Fields(Engine::FieldList& fields)
 {
     fields("_skates", _skates);
+}
+
+void MoveSpeedItem::OnEnable()
+{
+    SetSkating(true);
+}
+
+void MoveSpeedItem::OnDisable()
+{
+    SetSkating(false);
+}
+
+void MoveSpeedItem::SetSkating(bool isSkating) const
+{
+    // The pads' skates stand under no character; an animator without the parameter ignores it.
+    if (const Engine::Ref<Engine::Animator> animator = Owner().GetInParents<Engine::Animator>())
+        animator->SetBool(kSkateParameter, isSkating);
 }

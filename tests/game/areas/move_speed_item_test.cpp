@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
 #include "game/areas/move_speed_item.h"
 #include "game/game_components.h"
@@ -33,6 +34,24 @@ TEST_F(MoveSpeedItemTest, ShowsOneSkateAndTheLastForAnIndexPastTheEnd)
             EXPECT_EQ(Scene::Find(fmt::format("Skates/{}", name))->IsActive(), name == shown)
                 << "index " << index << ", skate " << name;
     }
+}
+
+TEST_F(MoveSpeedItemTest, TheWearerRunsWithTheSkatingStrideWhileTheSkatesAreOn)
+{
+    LoadScene(R"([{"name": "Person", "template": "people/worker",
+                   "components": {"Animator": {"parameters": {"Run": true}}},
+                   "children": [{"name": "Skates", "active": false, "components": {"MoveSpeedItem": {}}}]}])");
+    Animator& animator = At<Animator>("Person");
+    Object& skates = *Scene::Find("Person/Skates");
+    RunFor(0.3f);
+    EXPECT_EQ(animator.StateName(), "Run");
+
+    skates.SetActive(true);
+    RunFor(0.3f);
+    EXPECT_EQ(animator.StateName(), "Skate");
+    skates.SetActive(false);
+    RunFor(0.3f);
+    EXPECT_EQ(animator.StateName(), "Run") << "taking the skates off ends the stride";
 }
 
 } // namespace
