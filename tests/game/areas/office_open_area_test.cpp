@@ -120,6 +120,7 @@ TEST_F(OfficeTest, ABuyChecksEverythingBeforeItTakesTheMoney)
     LoadOffice();
     UIManager& ui = UI();
     ui.PlayerUpgradeUIOpen();
+    RunFor(0.5f); // the cards pop in, and take no purchase meanwhile
     // 150 bills of ten read 1.5K; the player has less.
     EXPECT_EQ(Text(ui.playerSpeedUpgrade.priceText), "1.5K");
     EXPECT_TRUE(IsShown(ui.playerSpeedUpgrade.disableButton));
@@ -158,6 +159,7 @@ TEST_F(OfficeTest, TheStaffPanelWaitsForAHireAndAFreeLevelCostsNothing)
     UIManager& ui = UI();
     Game().SetMoney(1000);
     ui.HRUpgradeUIOpen();
+    RunFor(0.5f);
     EXPECT_TRUE(IsShown(ui.workerCapacityUpgrade.disableButton)) << "nobody to train yet";
     EXPECT_TRUE(IsShown(ui.workerCapacityUpgrade.adDisableButton));
     // No worker stands in this stage: hiring is at its end.
