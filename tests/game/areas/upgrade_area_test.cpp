@@ -221,7 +221,7 @@ TEST_F(UpgradeAreaTest, ThePadShowsWhatTheNextGradeBringsBadgedAsAnUpgrade)
         "components": {"WorldCanvas": {}, "CanvasRect": {"size": 80}, "CanvasImage": {}},
         "children": [{"name": "Badge", "active": false}]}]},)");
     LoadPads(scene);
-    const auto icon = [this] { return At<CanvasImage>("Stage/Upgrade/Face/Icon").Sprite(); };
+    const auto icon = [] { return At<CanvasImage>("Stage/Upgrade/Face/Icon").Sprite(); };
 
     Build(0);
     ASSERT_TRUE(IsActive("Stage/Upgrade/Face/Icon"));
