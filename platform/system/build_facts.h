@@ -9,7 +9,7 @@ namespace Platform::BuildFacts
 
 std::string_view Version();
 
-/// The hand-written assets.
+/// The hand-written assets: those installed beside the program (`../share/tablehop/`), or else the source tree's.
 std::filesystem::path Assets();
 
 /// The assets that the build makes from them: rasterised icons and synthesised sounds.
