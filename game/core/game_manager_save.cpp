@@ -541,8 +541,9 @@ void GameManager::LevelObjectSetting()
     RestoreList(record.driveCounterItemCount, _driveCarCounters, [](DriveCarCounter& counter, int count) {
         counter.SetItemCount(RestoredCount(count, counter.MaxItemValue()));
     });
+    // Every saved bill is money: a pile shows what it has room for and keeps the rest as a number.
     RestoreList(record.moneyAreaMoneyCount, _moneyAreas,
-                [](MoneyArea& pile, int count) { pile.SetMoneyCount(RestoredCount(count)); });
+                [](MoneyArea& pile, int count) { pile.SetMoneyCount(std::max(count, 0)); });
 
     RestoreList(record.tableGarbage, _tables, [](Table& table, GarbageType kind) {
         if (kind != GarbageType::Total)

@@ -17,6 +17,8 @@
 #include "tests/game/core/memory_store.h"
 #include "tests/support/world_test.h"
 
+#include <limits>
+
 using namespace Engine;
 
 namespace
@@ -231,11 +233,37 @@ TEST_F(GameManagerSaveTest, DamagedCountsOfTheCurrentStageAreBounded)
     // The counter has two grades, and stocks up to its own capacity.
     EXPECT_EQ(At<Node>("Stage0/Root/TillSpot").grade, 1);
     EXPECT_EQ(At<Counter>("Stage0/Root/Till").GetCoffeeList().Count(), At<Counter>("Stage0/Root/Till").MaxItemValue());
-    EXPECT_EQ(At<MoneyArea>("Stage0/Root/Pile").GetItems().Count(), 5000);
+    EXPECT_EQ(At<MoneyArea>("Stage0/Root/Pile").GetItems().Count(), MoneyArea::kRoom);
     // A negative price is left out: the first pad keeps its own, the second is given only what can be paid.
     EXPECT_EQ(At<DoorCreateArea>("Stage0/Root/DoorPad").curCost, (CostMap{{ItemType::Money, 50}}));
     EXPECT_EQ(At<DoorCreateArea>("Stage0/Root/DoorPad2").curCost, (CostMap{{ItemType::Coffee, 2}}));
     EXPECT_EQ(Game().ItemCount(), (CostMap{{ItemType::Coffee, 0}, {ItemType::CoffeePackage, 2}}));
+}
+
+TEST_F(GameManagerSaveTest, APileOfTheLargestCountIsKeptWholeSavedAgainAndCollectedIntoTheWallet)
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
+    store.Put("Stage_0_moneyAreaMoneyCount", std::to_string(kMost));
+    Start();
+    MoneyArea& pile = At<MoneyArea>("Stage0/Root/Pile");
+    EXPECT_EQ(pile.GetItems().Count(), MoneyArea::kRoom) << "only the room's worth of bills are objects";
+    EXPECT_EQ(pile.SavedMoneyCount(), kMost);
+
+    // A payment onto the full pile is counted with the rest, and the count stays within what the save holds.
+    pile.AddMoneyCount(30);
+    RunFor(2);
+    EXPECT_EQ(pile.GetItems().Count(), MoneyArea::kRoom);
+    EXPECT_EQ(pile.SavedMoneyCount(), kMost);
+    QuitAndStart();
+    EXPECT_EQ(Prefs::GetText("Stage_0_moneyAreaMoneyCount"), std::to_string(kMost));
+
+    // Collecting takes the uncounted bills first, in one go.
+    MoneyArea& again = At<MoneyArea>("Stage0/Root/Pile");
+    again.SetMoneyCount(MoneyArea::kRoom + 1234);
+    again.PickUpMoney();
+    EXPECT_EQ(Game().Money(), 1234);
+    EXPECT_EQ(again.SavedMoneyCount(), MoneyArea::kRoom);
+    EXPECT_EQ(again.GetItems().Count(), MoneyArea::kRoom);
 }
 
 TEST_F(GameManagerSaveTest, TheAutosaveWritesAMinuteOfGameTimeAfterTheLastSave)
