@@ -513,7 +513,10 @@ void GameManager::LevelObjectSetting()
     }
     ReplayProgress(stage, done);
 
+    // A node that the done build steps have not put up stays unbuilt: built, it would count towards steps to come.
     RestoreList(record.nodeGrade, _nodes, [](Node& node, int grade) {
+        if (!node.Owner().IsActive())
+            return;
         const int highest = HighestGrade(node).value_or(std::max(grade, -1));
         node.SetGrade(std::clamp(grade, -1, highest));
     });

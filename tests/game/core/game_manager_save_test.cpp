@@ -44,13 +44,16 @@ constexpr std::string_view kScene = R"([
     {"name": "Game", "components": {"GameManager": {"_stageDatas": ["/Stage0", "/Stage1"], "_player": "/Player"}}},
     {"name": "Stage0", "components": {"Stage": {
         "stageObject": "/Stage0/Root", "_playerData": "player", "firstPosition": [1, 0, 1],
-        "nodes": ["/Stage0/Root/Spot", "/Stage0/Root/TillSpot"], "moneyAreas": ["/Stage0/Root/Pile"],
+        "nodes": ["/Stage0/Root/Spot", "/Stage0/Root/TillSpot", "/Stage0/Root/LateSpot"],
+        "moneyAreas": ["/Stage0/Root/Pile"],
         "doorCreateAreas": ["/Stage0/Root/DoorPad", "/Stage0/Root/DoorPad2"],
         "stageProgresses": [
             {"checkObjects": ["/Stage0/Root/Door"], "createObjects": ["/Stage0/Root/Sign"]},
-            {"checkObjects": ["/Stage0/Root/Door2"], "disableObjects": ["/Stage0/Root/Wall"]}]}},
+            {"checkObjects": ["/Stage0/Root/Door2"], "createObjects": ["/Stage0/Root/LateSpot"],
+             "disableObjects": ["/Stage0/Root/Wall"]}]}},
      "children": [{"name": "Root", "active": false, "children": [
         {"name": "Spot", "components": {"Node": {}}},
+        {"name": "LateSpot", "active": false, "components": {"Node": {}}},
         {"name": "Pile", "components": {"MoneyArea": {}}},
         {"name": "Door", "active": false},
         {"name": "Door2", "active": false},
@@ -191,6 +194,21 @@ TEST_F(GameManagerSaveTest, TheBuildStepsReplayUpToTheSavedOneAndAnImpossibleOne
     EXPECT_FALSE(Scene::Find("Stage0/Root/Sign")->IsActive());
 }
 
+TEST_F(GameManagerSaveTest, AGradeIsRestoredOnlyToANodeThatTheDoneBuildStepsPutUp)
+{
+    // A damaged record may call a station built whose build step is still to come: it would count as built, and
+    // the steps would skip the pads that come before it.
+    store.Put("Stage_0_nodeGrade", std::string("-1;-1;0"));
+    Start();
+    EXPECT_EQ(At<Node>("Stage0/Root/LateSpot").grade, -1);
+    EXPECT_EQ(Game().ProgressIndex(), 0);
+
+    store.Put("Stage_0_nodeGrade", std::string("-1;-1;0"));
+    store.Put("Stage_0_progressIndex", 2);
+    Start();
+    EXPECT_EQ(At<Node>("Stage0/Root/LateSpot").grade, 0);
+}
+
 TEST_F(GameManagerSaveTest, NumbersOutOfRangeAreBroughtIntoRangeOnRestore)
 {
     store.Put("StageIndex", 7);
@@ -295,7 +313,7 @@ TEST_F(GameManagerSaveTest, ASaveDuringAStageChangeWritesTheRecordAsItStood)
     Game().SetMoney(55);
     Game().SaveInstanceData();
     EXPECT_EQ(Prefs::GetInt("Money"), 55);
-    EXPECT_EQ(Prefs::GetText("Stage_0_nodeGrade"), "-1;-1");
+    EXPECT_EQ(Prefs::GetText("Stage_0_nodeGrade"), "-1;-1;-1");
     Game().SetStageChangeWait(false);
 }
 
