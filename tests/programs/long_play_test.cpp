@@ -31,6 +31,20 @@ constexpr std::string_view kStaffedCafe = R"json({"AnalyticsCreateTable3": true,
  "Stage_0_workerLastPosition": "(-1.5, 0.0, 1.5);(-2.7, 0.0, 0.4);(-4.0, 0.0, -4.8);(3.3, 0.0, -1.5)",
  "Stage_0_workerMaxCountLevel": 3, "Stage_0_workerMoveSpeedLevel": 3, "Stage_1": 1, "Stage_2": 0, "Stage_3": 0})json";
 
+/// Every kind of damage a stored value can have: of the wrong type, negative, huge, out of range or rubbish.
+constexpr std::string_view kDamagedStore = R"json({"Money": "rubbish", "StageIndex": 0,
+ "Stage_0_progressIndex": -5, "Stage_0_guideProgressIndex": 1000000000, "Stage_0_stageProgress": "x",
+ "Stage_0_moneyAreaMoneyCount": "2147483647;-5;abc;;99999999999", "Stage_0_nodeGrade": "9;9;9;9;9;9;9",
+ "Stage_0_createAreaCostCount": "Money_-5;Money_2147483647;Coffee_3", "Stage_0_workerCount": 99,
+ "Stage_0_playerItemCount": "Coffee_2147483647", "Stage_0_playerLastPosition": "(nan, inf, 1e39)",
+ "Stage_0_playerLastAngle": "(1e30, -1e30, nan)", "Stage_0_lastConnectTime": "garbage", "Stage_1": "x",
+ "Stage_2": 1, "Stage_0_activeTableCount": -7, "Stage_0_tableGarbage": "Garbage01;Nope",
+ "Stage_0_tableGarbageCount": "2147483647;-1", "Stage_0_coffeeMachinesIngredientCount": "2147483647;2147483647",
+ "Stage_0_counterItemCount": "-2147483648", "Stage_0_workerMaxCountLevel": 2147483647,
+ "Stage_0_workerMoveSpeedLevel": -2147483648, "Stage_0_playerMaxCountLevel": true, "Stage_0_stageDecoration": 5,
+ "Stage_0_workerLastPosition": ";;;", "Stage_0_packageTableItemCount": "2147483647",
+ "Stage_0_driveCounterItemCount": "2147483647"})json";
+
 /// The bills that the first cafe's piles may show between them, and the rest of its objects with room to spare.
 constexpr int kMostObjects = 10 * 5000 + 8000;
 
@@ -57,6 +71,19 @@ TEST(LongPlayTest, CarelessPlayLogsNoErrorAndLeavesACafeThatThePlayerCanStillBui
         EXPECT_EQ(played["errors"], 0) << seed;
         game.Do("quit");
     }
+}
+
+TEST(LongPlayTest, AStoreOfDamagedValuesStartsCleanlyAndTheCafeCanBeFinished)
+{
+    const TempFolder folder;
+    folder.Write("damaged.json", kDamagedStore);
+    Driver game(folder.Path() / "data", {"--fps", "24", "--prefs", (folder.Path() / "damaged.json").string()});
+    EXPECT_EQ(game.Do("ready")["errors"], 0);
+    const json played = game.Do("play stage limit=3600");
+    EXPECT_EQ(played["errors"], 0);
+    EXPECT_EQ(played["progress"], 1.0);
+    // The pile of the largest count went into the wallet, which holds what it can.
+    EXPECT_GT(played["money"].get<int64_t>(), 2'000'000'000);
 }
 
 TEST(LongPlayTest, AStaffedCafeLeftAloneKeepsEarningWithBoundedObjectsRoutinesAndTweens)
