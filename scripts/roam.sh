@@ -25,7 +25,7 @@ one() {
     [ "$(jq -r '.errors' <<<"$played" 2>/dev/null)" != 0 ]; then
     verdict=FAILED
   fi
-  printf 'seed %2d: %s; %s moves, %s min run, %s errors; then the cafe at %s %% after %s min more, %s errors; %d s\n' \
+  printf 'seed %2d: %s; %s moves, %s min on the clock (focus-off time too), %s errors; then the cafe at %s %% after %s min more, %s errors; %d s\n' \
     "$seed" "$verdict" "$(jq -r '.moves' <<<"$roamed")" "$(jq -r '(.time / 60 | floor)' <<<"$roamed")" \
     "$(jq -r '.errors' <<<"$roamed")" "$(jq -r '(.progress * 100 | round)' <<<"$played" 2>/dev/null)" \
     "$(jq -rn --argjson a "$roamed" --argjson b "$played" '($b.time - $a.time) / 60 | floor' 2>/dev/null)" \
