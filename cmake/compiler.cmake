@@ -18,6 +18,9 @@ if(TABLEHOP_SANITIZERS)
   add_link_options(-fsanitize=${TABLEHOP_SANITIZERS})
 endif()
 
+# Builds the fuzz targets as well; needs clang.
+option(TABLEHOP_FUZZ "Build the fuzz targets" OFF)
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" "${CCACHE}")

@@ -150,9 +150,9 @@ void ObjectBuilder::ReadFields() const
 
     // Each is checked once, and what it refuses is blamed on the last override that touched it.
     std::set<uint32_t> checked;
-    for (const UnreadFields& entry : std::views::reverse(_unread))
-        if (checked.insert(entry.component->Id().index).second)
-            RunCheck(entry.fields, [&] { entry.component->Check(); });
+    for (auto entry = _unread.rbegin(); entry != _unread.rend(); ++entry)
+        if (checked.insert(entry->component->Id().index).second)
+            RunCheck(entry->fields, [&] { entry->component->Check(); });
 }
 
 } // namespace Engine

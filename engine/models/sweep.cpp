@@ -90,7 +90,7 @@ void AddRevolved(Mesh& mesh, const Contour& profile, float radians, const Finene
         return;
     for (const auto& [end, side] : {std::pair(rim.front(), -1.0f), std::pair(rim.back(), 1.0f)})
         AddFace(mesh, profile, 0, glm::cross(kUp, OnGround(end.normal)) * side,
-                [&](Vec2 point) { return PlaceOf(end, point); });
+                [&, &at = end](Vec2 point) { return PlaceOf(at, point); });
 }
 
 void AddPrism(Mesh& mesh, const Contour& rim, float height, float bevel, const Fineness& fineness)

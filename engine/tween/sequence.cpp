@@ -62,8 +62,8 @@ private:
     void ShowStart() override
     {
         _shownSeconds = 0;
-        for (const Piece& piece : std::views::reverse(_pieces))
-            if (Track* track = piece.tween.Alive())
+        for (auto piece = _pieces.rbegin(); piece != _pieces.rend(); ++piece)
+            if (Track* track = piece->tween.Alive())
                 track->Rewind();
     }
 

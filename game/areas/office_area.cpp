@@ -40,16 +40,21 @@ void OfficeArea::Awake()
 
 void OfficeArea::OnTriggerEnter(Engine::Object& other)
 {
+    if (!IsPlayer(other))
+        return;
+    _isPlayerOn = true;
     const GameManager& game = *Singletons::gameManager;
     const FollowCamera& camera = *Singletons::followCamera;
     const bool isCameraFree = !camera.IsFollowingMode || camera.following;
-    if (!IsPlayer(other) || game.isLoading || !isCameraFree || game.StageChangeWait())
+    if (game.isLoading || !isCameraFree || game.StageChangeWait())
         return;
     OpenPanel();
 }
 
 void OfficeArea::OnTriggerExit(Engine::Object& other)
 {
-    if (IsPlayer(other))
-        ClosePanel();
+    if (!IsPlayer(other))
+        return;
+    _isPlayerOn = false;
+    ClosePanel();
 }

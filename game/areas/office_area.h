@@ -13,6 +13,8 @@ public:
     /// Opens the office's panel.
     virtual void OpenPanel() const = 0;
     virtual void ClosePanel() const = 0;
+    /// Whether the player stands on the pad now.
+    bool IsPlayerOn() const { return _isPlayerOn; }
 
     void Fields(Engine::FieldList& fields) override;
 
@@ -23,4 +25,7 @@ protected:
     void Awake() override;
     void OnTriggerEnter(Engine::Object& other) override;
     void OnTriggerExit(Engine::Object& other) override;
+
+private:
+    bool _isPlayerOn = false;
 };

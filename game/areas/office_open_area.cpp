@@ -95,10 +95,11 @@ void OfficeOpenArea::CompletionStep(LastUnit /*last*/)
     Owner().SetActive(false);
     Singletons::objectPoolManager->PopFromPool(ParticleType::BuildEffect, office.ThisTransform().Position());
 
-    // In following mode the panel opens when the camera has reached the office.
+    // In following mode the panel opens when the camera has reached the office, if the player is still there to
+    // close it by stepping off.
     const Ref<OfficeArea> shown = &office;
     VisitWithCamera(office.ThisTransform().Position(), [this, shown] {
-        if (shown)
+        if (shown && shown->IsPlayerOn())
             shown->OpenPanel();
         SetTriggerEnabled(false);
     });

@@ -513,7 +513,10 @@ void GameManager::LevelObjectSetting()
     }
     ReplayProgress(stage, done);
 
+    // A node that the done build steps have not put up stays unbuilt: built, it would count towards steps to come.
     RestoreList(record.nodeGrade, _nodes, [](Node& node, int grade) {
+        if (!node.Owner().IsActive())
+            return;
         const int highest = HighestGrade(node).value_or(std::max(grade, -1));
         node.SetGrade(std::clamp(grade, -1, highest));
     });
@@ -541,8 +544,9 @@ void GameManager::LevelObjectSetting()
     RestoreList(record.driveCounterItemCount, _driveCarCounters, [](DriveCarCounter& counter, int count) {
         counter.SetItemCount(RestoredCount(count, counter.MaxItemValue()));
     });
+    // Every saved bill is money: a pile shows what it has room for and keeps the rest as a number.
     RestoreList(record.moneyAreaMoneyCount, _moneyAreas,
-                [](MoneyArea& pile, int count) { pile.SetMoneyCount(RestoredCount(count)); });
+                [](MoneyArea& pile, int count) { pile.SetMoneyCount(std::max(count, 0)); });
 
     RestoreList(record.tableGarbage, _tables, [](Table& table, GarbageType kind) {
         if (kind != GarbageType::Total)

@@ -10,6 +10,8 @@
 #include "game/stations/item.h"
 #include "game/stations/transfer.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -41,6 +43,16 @@ void CoffeeMachine::Fields(Engine::FieldList& fields)
     fields("_maxObject", _maxObject);
     fields("raw", raw);
     fields("col", col);
+}
+
+int CoffeeMachine::CurrentMax() const
+{
+    return _maxValue.IsEmpty() ? 0 : _maxValue[std::clamp(_level, 0, _maxValue.Count() - 1)];
+}
+
+float CoffeeMachine::BrewSeconds() const
+{
+    return _delay.IsEmpty() ? 0 : _delay[std::clamp(_level, 0, _delay.Count() - 1)];
 }
 
 void CoffeeMachine::GetItem(ItemType kind)
@@ -135,7 +147,7 @@ Engine::Routine CoffeeMachine::MakeIngredients()
         if (firstCreate)
             firstCreate = false;
         else
-            co_await Engine::Seconds(_delay[_level]);
+            co_await Engine::Seconds(BrewSeconds());
         GetItem(_ingredientType);
     }
 

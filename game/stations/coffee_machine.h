@@ -45,7 +45,8 @@ public:
     const Engine::List<int>& MaxValue() const { return _maxValue; }
     void SetMaxValue(Engine::List<int> maxValue) { _maxValue = std::move(maxValue); }
     /// The most cups at the present grade.
-    int CurrentMax() const { return _maxValue[_level]; }
+    /// At a grade that the station's lists do not reach (a damaged save), the last one they give.
+    int CurrentMax() const;
     bool IsFull() const { return _ingredients.Count() >= CurrentMax(); }
 
     /// Set by a fresh build: the first cup comes without the brewing delay.
@@ -67,6 +68,8 @@ private:
     Engine::Routine TriggerEnter();
     Engine::Routine PickupIngredients();
     void ShowFull(bool full);
+    /// The brewing delay of the grade, as `CurrentMax` reads its maximum.
+    float BrewSeconds() const;
 
     Engine::Ref<Engine::Object> _coffeeTransform;
     Engine::Ref<Engine::Animator> _animator;

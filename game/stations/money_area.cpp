@@ -23,6 +23,7 @@
 #include "game/stations/transfer.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -112,13 +113,25 @@ int MoneyArea::WaitingMoneyCount() const
     return isAddMoney ? std::max(addMoneyCount - currentAddMoneyCount, 0) : 0;
 }
 
+int MoneyArea::SavedMoneyCount() const
+{
+    const int64_t count = int64_t{_money.Count()} + _keptBills + WaitingMoneyCount();
+    return static_cast<int>(std::min<int64_t>(count, std::numeric_limits<int>::max()));
+}
+
+void MoneyArea::PutBills(int64_t count)
+{
+    for (; count > 0 && _money.Count() < kRoom; --count)
+        GetMoney();
+    _keptBills += std::max<int64_t>(count, 0);
+}
+
 void MoneyArea::AddMoneyCount(int count)
 {
     if (!isAddMoney)
         firstAdd = true;
     // The bills of the payment before that have not appeared yet would be lost with the new count.
-    for (int waiting = WaitingMoneyCount(); waiting > 0; --waiting)
-        GetMoney();
+    PutBills(WaitingMoneyCount());
     isAddMoney = true;
     currentAddMoneyCount = 0;
     addMoneyCount = count / moneyValueOffset;
@@ -130,6 +143,7 @@ void MoneyArea::AddMoneyCount(int count)
 void MoneyArea::ClearMoney()
 {
     _money.Clear();
+    _keptBills = 0;
     _laidCount = 0;
     isAddMoney = false;
     currentAddMoneyCount = 0;
@@ -139,11 +153,12 @@ void MoneyArea::ClearMoney()
 void MoneyArea::SetMoneyCount(int count)
 {
     count = std::max(count, 0);
-    while (_money.Count() < count)
-        GetMoney();
-    while (_money.Count() > count)
+    _keptBills = 0;
+    const int shown = std::min(count, kRoom);
+    while (_money.Count() > shown)
         if (Item* bill = _money.TakeTop())
             Transfer::GiveBack(*bill);
+    PutBills(count - _money.Count());
     _laidCount = std::min(_laidCount, _money.Count());
     if (count == 0)
     {
@@ -157,6 +172,11 @@ void MoneyArea::SetMoneyCount(int count)
 
 void MoneyArea::GetMoney()
 {
+    if (_money.Count() >= kRoom)
+    {
+        ++_keptBills;
+        return;
+    }
     Item& bill = Transfer::Take(ItemType::Money);
     bill.Owner().SetParent(Owner(), Engine::Keep::WorldPose);
     _money.Add(bill);
@@ -186,11 +206,18 @@ void MoneyArea::MoneyReposition()
 
 void MoneyArea::PickUpMoney()
 {
+    GameManager& game = Transfer::Game();
+    // The bills above the room go into the wallet in one go, before those that show.
+    if (_keptBills > 0)
+    {
+        game.AddMoney(_keptBills * moneyValueOffset * game.CurStageData().MoneyUnit());
+        _keptBills = 0;
+        return;
+    }
     Item* bill = _money.TakeTop();
     if (!bill)
         return;
     _laidCount = std::min(_laidCount, _money.Count());
-    GameManager& game = Transfer::Game();
     const int left = _money.Count();
     const double now = Engine::Time::Now();
     if (left >= kFlyingBills && now - moneyGetTimer <= moneyGetTime)

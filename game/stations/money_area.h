@@ -15,7 +15,8 @@ class Player;
 class MoneyArea : public Area
 {
 public:
-    /// Room the pile is made with, so that it never grows in play.
+    /// Room the pile is made with, so that it never grows in play. Bills beyond it lie far above the screen: the pile
+    /// keeps them as a number, and they are saved and collected like the rest.
     static constexpr int kRoom = 5000;
     /// While this many bills or more remain, only one bill a `moneyGetTime` flies; the others go straight into the
     /// wallet.
@@ -31,6 +32,8 @@ public:
     void AddMoneyCount(int count);
     /// Makes the pile hold exactly `count` bills, as restored from a save.
     void SetMoneyCount(int count);
+    /// Bills beyond the room, which no object shows.
+    int64_t KeptMoneyCount() const { return _keptBills; }
     /// Forgets every bill, lying or still to appear, without giving any back: for a stage change, which gives all
     /// pooled objects back at once and later restores the pile from its record.
     void ClearMoney();
@@ -47,8 +50,9 @@ public:
     bool IsAddMoney() const { return isAddMoney; }
     /// Bills of the running payment that have not appeared yet.
     int WaitingMoneyCount() const;
-    /// What the save keeps: the bills lying here and those still to appear.
-    int SavedMoneyCount() const { return _money.Count() + WaitingMoneyCount(); }
+    /// What the save keeps: the bills lying here, those kept as a number and those still to appear, at most the
+    /// largest count that the save holds.
+    int SavedMoneyCount() const;
     /// Currency units that payments have brought to this pile since it was made, whether or not they show yet.
     int64_t ReceivedMoney() const { return _receivedMoney; }
     bool IsActiveTrigger() const { return isActiveTrigger; }
@@ -74,6 +78,8 @@ private:
     /// Lets go of the player who was collecting here, and keeps the wallet.
     void EndCollecting();
     void PlaceBill(int index);
+    /// `count` bills onto the pile at once: from the pool while there is room, and beyond it as a number.
+    void PutBills(int64_t count);
     /// When the pile has been emptied: shows the guide's step again if the player can now pay for its pad.
     void GuideHint();
 
@@ -84,6 +90,8 @@ private:
     int _laidCount = 0;
     /// Collected bills in the air, worth `moneyValueOffset` each; the wallet gets them as they land.
     int _flyingBills = 0;
+    /// Bills above the room; while there are any, the room is full.
+    int64_t _keptBills = 0;
     int64_t _receivedMoney = 0;
 
 protected:

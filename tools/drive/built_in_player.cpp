@@ -156,8 +156,30 @@ bool IsBoostPopupShown()
 
 /// The button of an open popup to tap: the one named "Close", or with `asksAd` its "Ad" beside it, which asks for
 /// the popup's reward by a rewarded video.
+/// The close button of a screen that covers the cafe and is no popup: the settings, the stage list or the world map
+/// (which a trip to the next cafe taps through before this is asked).
+std::optional<Vec2> ScreenClose()
+{
+    for (const std::string_view path : {"Interface/Settings", "Interface/StageList", "Interface/WorldMap"})
+    {
+        const Ref<Object> screen = Scene::Find(path);
+        if (!screen || !screen->IsActiveInScene())
+            continue;
+        std::optional<Vec2> found;
+        Scene::ForEachObject(Include::ActiveOnly, [&](const Object& object) {
+            if (!found && object.Name() == "Close" && object.Path().starts_with(path))
+                found = ButtonPoint(object);
+        });
+        if (found)
+            return found;
+    }
+    return std::nullopt;
+}
+
 std::optional<Vec2> PopupButton(bool asksAd)
 {
+    if (const std::optional<Vec2> close = ScreenClose())
+        return close;
     const UIManager* ui = Singletons::uiManager.Get();
     // The boosts' popups open without being counted among the popups.
     if (!ui || (ui->OpenPopupCount() == 0 && !IsFloorBoostShown(*ui) && !IsBoostPopupShown()))

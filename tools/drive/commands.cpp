@@ -3,6 +3,7 @@
 #include "tools/drive/arguments.h"
 #include "tools/drive/built_in_player.h"
 #include "tools/drive/reports.h"
+#include "tools/drive/roam.h"
 #include "tools/drive/run.h"
 #include "tools/drive/walker.h"
 
@@ -41,6 +42,16 @@ void Walk(Run& run, Arguments& arguments)
     Walker(run).WalkTo(x, z);
 }
 
+Json RoamFor(Run& run, Arguments& arguments)
+{
+    const double seconds = arguments.Number(0);
+    const auto seed = static_cast<uint32_t>(arguments.Number(0));
+    const int64_t moves = Roam(run).For(seconds, seed);
+    Json state = ReportState();
+    state["moves"] = moves;
+    return state;
+}
+
 Json Shot(Run& run, Arguments& arguments)
 {
     const Engine::DrawStats stats = run.Shoot(arguments.Rest());
@@ -67,6 +78,7 @@ const Command kCommands[] = {
     {"stats",   "",         nullptr, [](Run& run, Arguments&) { return ReportStats(run.TakeFigures()); }},
     {"shot",    "FILE",     nullptr, Shot},
     {"play",    "GOAL [ads] [limit=S]", nullptr, [](Run& run, Arguments& given) { return Play(run, PlayGoal::Read(given)); }},
+    {"roam",    "SECONDS SEED", nullptr, RoamFor},
 };
 // clang-format on
 

@@ -377,7 +377,7 @@ void ApplovinAdapter::ShowBanner()
     _bannerShow = true;
     if (_bannerLoaded && _sdk)
     {
-        _sdk->SetBannerBackgroundColor(_units.banner, Engine::Color(0, 0, 0, 1));
+        _sdk->SetBannerBackgroundColor(_units.banner, Engine::Color{0, 0, 0, 1});
         _sdk->ShowBanner(_units.banner);
     }
     else
@@ -416,7 +416,7 @@ void ApplovinAdapter::OnAdLoaded(AdFormat format, const std::string& adUnitId)
         if (_bannerShow)
         {
             AnalyticsSender::AdsBannerEvent().Show(adUnitId);
-            _sdk->SetBannerBackgroundColor(adUnitId, Engine::Color(0, 0, 0, 1));
+            _sdk->SetBannerBackgroundColor(adUnitId, Engine::Color{0, 0, 0, 1});
             _sdk->ShowBanner(adUnitId);
         }
         break;

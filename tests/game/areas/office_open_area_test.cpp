@@ -115,6 +115,20 @@ TEST_F(OfficeTest, TheOfficePadOpensThePanelWhileThePlayerStandsOnIt)
     }
 }
 
+TEST_F(OfficeTest, AnOfficeBuiltAfterThePlayerHasLeftOpensNoPanel)
+{
+    LoadOffice();
+    Game().SetMoney(50);
+    MoveTo(kZero);
+    for (int frame = 0; frame < 600 && !IsActive("Stage/HROffice"); ++frame)
+        Step();
+    ASSERT_TRUE(IsActive("Stage/HROffice"));
+    // Off the pad before the camera is back: nothing would close a panel that opened now.
+    MoveTo(kAway);
+    RunFor(4);
+    EXPECT_FALSE(IsShown(UI().hrUpgradeUI));
+}
+
 TEST_F(OfficeTest, ABuyChecksEverythingBeforeItTakesTheMoney)
 {
     LoadOffice();

@@ -17,6 +17,8 @@
 #include "tests/game/core/memory_store.h"
 #include "tests/support/world_test.h"
 
+#include <limits>
+
 using namespace Engine;
 
 namespace
@@ -42,13 +44,16 @@ constexpr std::string_view kScene = R"([
     {"name": "Game", "components": {"GameManager": {"_stageDatas": ["/Stage0", "/Stage1"], "_player": "/Player"}}},
     {"name": "Stage0", "components": {"Stage": {
         "stageObject": "/Stage0/Root", "_playerData": "player", "firstPosition": [1, 0, 1],
-        "nodes": ["/Stage0/Root/Spot", "/Stage0/Root/TillSpot"], "moneyAreas": ["/Stage0/Root/Pile"],
+        "nodes": ["/Stage0/Root/Spot", "/Stage0/Root/TillSpot", "/Stage0/Root/LateSpot"],
+        "moneyAreas": ["/Stage0/Root/Pile"],
         "doorCreateAreas": ["/Stage0/Root/DoorPad", "/Stage0/Root/DoorPad2"],
         "stageProgresses": [
             {"checkObjects": ["/Stage0/Root/Door"], "createObjects": ["/Stage0/Root/Sign"]},
-            {"checkObjects": ["/Stage0/Root/Door2"], "disableObjects": ["/Stage0/Root/Wall"]}]}},
+            {"checkObjects": ["/Stage0/Root/Door2"], "createObjects": ["/Stage0/Root/LateSpot"],
+             "disableObjects": ["/Stage0/Root/Wall"]}]}},
      "children": [{"name": "Root", "active": false, "children": [
         {"name": "Spot", "components": {"Node": {}}},
+        {"name": "LateSpot", "active": false, "components": {"Node": {}}},
         {"name": "Pile", "components": {"MoneyArea": {}}},
         {"name": "Door", "active": false},
         {"name": "Door2", "active": false},
@@ -189,6 +194,21 @@ TEST_F(GameManagerSaveTest, TheBuildStepsReplayUpToTheSavedOneAndAnImpossibleOne
     EXPECT_FALSE(Scene::Find("Stage0/Root/Sign")->IsActive());
 }
 
+TEST_F(GameManagerSaveTest, AGradeIsRestoredOnlyToANodeThatTheDoneBuildStepsPutUp)
+{
+    // A damaged record may call a station built whose build step is still to come: it would count as built, and
+    // the steps would skip the pads that come before it.
+    store.Put("Stage_0_nodeGrade", std::string("-1;-1;0"));
+    Start();
+    EXPECT_EQ(At<Node>("Stage0/Root/LateSpot").grade, -1);
+    EXPECT_EQ(Game().ProgressIndex(), 0);
+
+    store.Put("Stage_0_nodeGrade", std::string("-1;-1;0"));
+    store.Put("Stage_0_progressIndex", 2);
+    Start();
+    EXPECT_EQ(At<Node>("Stage0/Root/LateSpot").grade, 0);
+}
+
 TEST_F(GameManagerSaveTest, NumbersOutOfRangeAreBroughtIntoRangeOnRestore)
 {
     store.Put("StageIndex", 7);
@@ -231,11 +251,37 @@ TEST_F(GameManagerSaveTest, DamagedCountsOfTheCurrentStageAreBounded)
     // The counter has two grades, and stocks up to its own capacity.
     EXPECT_EQ(At<Node>("Stage0/Root/TillSpot").grade, 1);
     EXPECT_EQ(At<Counter>("Stage0/Root/Till").GetCoffeeList().Count(), At<Counter>("Stage0/Root/Till").MaxItemValue());
-    EXPECT_EQ(At<MoneyArea>("Stage0/Root/Pile").GetItems().Count(), 5000);
+    EXPECT_EQ(At<MoneyArea>("Stage0/Root/Pile").GetItems().Count(), MoneyArea::kRoom);
     // A negative price is left out: the first pad keeps its own, the second is given only what can be paid.
     EXPECT_EQ(At<DoorCreateArea>("Stage0/Root/DoorPad").curCost, (CostMap{{ItemType::Money, 50}}));
     EXPECT_EQ(At<DoorCreateArea>("Stage0/Root/DoorPad2").curCost, (CostMap{{ItemType::Coffee, 2}}));
     EXPECT_EQ(Game().ItemCount(), (CostMap{{ItemType::Coffee, 0}, {ItemType::CoffeePackage, 2}}));
+}
+
+TEST_F(GameManagerSaveTest, APileOfTheLargestCountIsKeptWholeSavedAgainAndCollectedIntoTheWallet)
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
+    store.Put("Stage_0_moneyAreaMoneyCount", std::to_string(kMost));
+    Start();
+    MoneyArea& pile = At<MoneyArea>("Stage0/Root/Pile");
+    EXPECT_EQ(pile.GetItems().Count(), MoneyArea::kRoom) << "only the room's worth of bills are objects";
+    EXPECT_EQ(pile.SavedMoneyCount(), kMost);
+
+    // A payment onto the full pile is counted with the rest, and the count stays within what the save holds.
+    pile.AddMoneyCount(30);
+    RunFor(2);
+    EXPECT_EQ(pile.GetItems().Count(), MoneyArea::kRoom);
+    EXPECT_EQ(pile.SavedMoneyCount(), kMost);
+    QuitAndStart();
+    EXPECT_EQ(Prefs::GetText("Stage_0_moneyAreaMoneyCount"), std::to_string(kMost));
+
+    // Collecting takes the uncounted bills first, in one go.
+    MoneyArea& again = At<MoneyArea>("Stage0/Root/Pile");
+    again.SetMoneyCount(MoneyArea::kRoom + 1234);
+    again.PickUpMoney();
+    EXPECT_EQ(Game().Money(), 1234);
+    EXPECT_EQ(again.SavedMoneyCount(), MoneyArea::kRoom);
+    EXPECT_EQ(again.GetItems().Count(), MoneyArea::kRoom);
 }
 
 TEST_F(GameManagerSaveTest, TheAutosaveWritesAMinuteOfGameTimeAfterTheLastSave)
@@ -267,7 +313,7 @@ TEST_F(GameManagerSaveTest, ASaveDuringAStageChangeWritesTheRecordAsItStood)
     Game().SetMoney(55);
     Game().SaveInstanceData();
     EXPECT_EQ(Prefs::GetInt("Money"), 55);
-    EXPECT_EQ(Prefs::GetText("Stage_0_nodeGrade"), "-1;-1");
+    EXPECT_EQ(Prefs::GetText("Stage_0_nodeGrade"), "-1;-1;-1");
     Game().SetStageChangeWait(false);
 }
 

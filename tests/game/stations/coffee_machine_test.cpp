@@ -55,6 +55,17 @@ TEST_F(CoffeeMachineTest, ARestoreStopsAtTheMaximum)
     EXPECT_TRUE(ShowsFull());
 }
 
+TEST_F(CoffeeMachineTest, AGradeBeyondItsListsBrewsAndFillsAsTheLastGrade)
+{
+    // A damaged save can give a machine whose node is not built yet a grade that its one-grade lists lack.
+    Load();
+    machine->SetLevel(2);
+    machine->SetCount(9);
+    EXPECT_EQ(Cups(), 6);
+    RunFor(1.5f);
+    EXPECT_EQ(Cups(), 6);
+}
+
 TEST_F(CoffeeMachineTest, ThePlayerTakesWhatFitsAndKeepsTakingNewCups)
 {
     Load(2);
