@@ -12,6 +12,16 @@
 namespace
 {
 
+/// Runs `frame` and keeps the shortest time it took, which a loaded machine disturbs least.
+template <class Frame>
+void Timed(double& fastestMicros, Frame frame)
+{
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    fastestMicros = std::min(
+        fastestMicros, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+}
+
 /// The pile that the busy game's payments at the counter go to; the player stands away from it.
 constexpr int kCounterPile = 1;
 constexpr int kMostChangeFrames = 60 * BusyGame::kFramesPerSecond;
@@ -22,13 +32,15 @@ void BusyStep(benchmark::State& state)
     BusyGame game;
     game.Warm();
     int64_t allocations = 0;
+    double fastest = 1e9;
     for ([[maybe_unused]] const auto iteration : state)
     {
         const int64_t before = AllocationCount();
-        game.Frame();
+        Timed(fastest, [&] { game.Frame(); });
         allocations += AllocationCount() - before;
     }
     state.counters["allocations/frame"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
+    state.counters["fastestUs"] = fastest;
 }
 
 /// One iteration is one frame of the busy game, drawn at 540 x 960 with this machine's OpenGL.
@@ -101,8 +113,10 @@ void Pile(benchmark::State& state)
     game.Warm();
     GameManager::Instance()->MoneyAreas()[kCounterPile]->SetMoneyCount(static_cast<int>(state.range(0)));
     game.Wait(1);
+    double fastest = 1e9;
     for ([[maybe_unused]] const auto iteration : state)
-        game.Frame();
+        Timed(fastest, [&] { game.Frame(); });
+    state.counters["fastestUs"] = fastest;
 }
 
 BENCHMARK(BusyStep)->Unit(benchmark::kMicrosecond)->MinTime(2);
