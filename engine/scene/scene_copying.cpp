@@ -59,6 +59,7 @@ Object& Scene::CopyHierarchy(const Object& original, Object& parent)
     copy.SetLocalScale(original.LocalScale());
     copy._layer = original._layer;
     copy._isActive = original._isActive;
+    copy._components.reserve(original._components.size());
     for (const auto& component : original._components)
         copy.Add(component->_factory).SetEnabled(component->IsEnabled());
     for (const Object& child : original.Children())
