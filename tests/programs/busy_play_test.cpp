@@ -15,7 +15,7 @@ constexpr const char* kWarmUp = "play purchases=1 limit=120";
 constexpr const char* kSteadyPlay = "play purchases=1 limit=60";
 /// What steady play and the busiest frame may cost at most today. The aim is fewer than one allocation in ten frames
 /// and 150,000 triangles; docs/performance.md tells what still stands in the way.
-constexpr int64_t kFramesPerAllocation = 4;
+constexpr int64_t kFramesPerAllocation = 8;
 constexpr int kMostTriangles = 240000;
 constexpr int kMostDrawCalls = 150;
 
