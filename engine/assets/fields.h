@@ -11,30 +11,44 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 
+#include <algorithm>
 #include <concepts>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace Engine
 {
 
-/// While an object is copied: which copy stands for which original.
+/// While an object is copied: which copy stands for which original. It is filled, sealed, then read; a map that is
+/// cleared keeps its room, so that copying the same kind again reaches no allocator.
 class CopyMap
 {
 public:
-    void Add(const Referent& original, Referent& copy) { _copies.emplace(original.Id().index, &copy); }
+    void Add(const Referent& original, Referent& copy) { _copies.push_back({original.Id().index, &copy}); }
+    /// Before the first `Remap`.
+    void Seal() { std::ranges::sort(_copies, {}, &Pair::original); }
+    void Clear() { _copies.clear(); }
 
     /// A target outside the copied objects stays as it is.
     template <class T>
     Ref<T> Remap(Ref<T> original) const
     {
-        const auto found = _copies.find(original.Id().index);
-        return original && found != _copies.end() ? Ref<T>(static_cast<T*>(found->second)) : original;
+        if (!original)
+            return original;
+        const auto found = std::ranges::lower_bound(_copies, original.Id().index, {}, &Pair::original);
+        return found != _copies.end() && found->original == original.Id().index ? Ref<T>(static_cast<T*>(found->copy))
+                                                                                : original;
     }
 
 private:
-    std::unordered_map<uint32_t, Referent*> _copies;
+    struct Pair
+    {
+        uint32_t original;
+        Referent* copy;
+    };
+
+    std::vector<Pair> _copies;
 };
 
 /// How a field of type `T` is read from data and copied. A plain value needs only a `ReadValue` overload; whatever
@@ -57,6 +71,14 @@ public:
         FieldList fields;
         record.Fields(fields);
         return fields;
+    }
+
+    /// The fields of `record` in place of those held, in the room already taken.
+    template <class Record>
+    void Gather(Record& record)
+    {
+        _fields.clear();
+        record.Fields(*this);
     }
 
     template <class T>

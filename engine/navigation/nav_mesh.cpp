@@ -85,12 +85,12 @@ NavMesh::NavMesh()
         throw Error("the navigation mesh cannot be set up");
 }
 
-void NavMesh::Follow(FloorPlan plan)
+void NavMesh::Exchange(FloorPlan& plan)
 {
     TileSet changed;
     AddTilesOfExtras(plan, _plan, changed);
     AddTilesOfExtras(_plan, plan, changed);
-    _plan = std::move(plan);
+    std::swap(_plan, plan);
     if (changed.empty())
         return;
 

@@ -24,7 +24,9 @@ public:
     NavMesh();
 
     /// Rebuilds the tiles in which `plan` differs from the last one. Throws for a floor too large to hold.
-    void Follow(FloorPlan plan);
+    void Follow(FloorPlan plan) { Exchange(plan); }
+    /// As `Follow`, and hands the last plan back in `plan`, so that the next one can be made in its room.
+    void Exchange(FloorPlan& plan);
 
     /// Goes up with every change; never 0.
     uint32_t Version() const { return _version; }

@@ -87,11 +87,15 @@ const NavMesh& Navigation::CurrentMesh()
         return *_mesh;
     }
 
-    FloorPlan plan{.clearance = surface->_clearance};
+    // Shapes come and go in play: the plan is made in the room of the one before.
+    FloorPlan& plan = _nextPlan;
+    plan.floors.clear();
+    plan.obstacles.clear();
+    plan.clearance = surface->_clearance;
     _shapes.ForEach(
         [&](const NavShape& shape) { (shape.IsFloor() ? plan.floors : plan.obstacles).push_back(shape._footprint); });
     _height = surface->Transform().Position().y;
-    Guarded(*surface, [&] { _mesh->Follow(std::move(plan)); });
+    Guarded(*surface, [&] { _mesh->Exchange(plan); });
     return *_mesh;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/roster.h"
 #include "engine/core/service.h"
+#include "engine/navigation/floor_plan.h"
 #include "engine/navigation/steering.h"
 
 #include <memory>
@@ -44,6 +45,8 @@ private:
     void WalkAgents(float seconds);
 
     std::unique_ptr<NavMesh> _mesh;
+    /// Where the next plan is made.
+    FloorPlan _nextPlan;
     bool _isPlanStale = false;
     float _height = 0;
 

@@ -97,10 +97,13 @@ std::vector<Engine::Object*> ObjectPool::UsedObjects() const
 
 std::optional<int> ObjectPool::FindSlot(const Engine::Object& object) const
 {
-    const auto found = _slotOfObject.find(object.Id().index);
-    if (found == _slotOfObject.end() || _slots[static_cast<size_t>(found->second)].object.Get() != &object)
+    const uint32_t index = object.Id().index;
+    if (index >= _slotOfObject.size())
         return std::nullopt;
-    return found->second;
+    const int slot = _slotOfObject[index];
+    if (slot == kNone || _slots[static_cast<size_t>(slot)].object.Get() != &object)
+        return std::nullopt;
+    return slot;
 }
 
 int ObjectPool::SlotOf(Engine::Object& object)
@@ -110,7 +113,10 @@ int ObjectPool::SlotOf(Engine::Object& object)
     // An object that this pool never made, given back to it: from now on it is one of the pool's.
     const int slot = static_cast<int>(_slots.size());
     _slots.push_back(Slot{.object = object});
-    _slotOfObject[object.Id().index] = slot;
+    const uint32_t index = object.Id().index;
+    if (index >= _slotOfObject.size())
+        _slotOfObject.resize(index + 1, kNone);
+    _slotOfObject[index] = slot;
     return slot;
 }
 

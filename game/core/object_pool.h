@@ -6,7 +6,6 @@
 #include "engine/scene/object.h"
 
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace Engine
@@ -81,8 +80,9 @@ private:
     std::vector<Engine::Object*> ObjectsOf(const Chain& chain) const;
 
     std::vector<Slot> _slots;
-    /// From an object's reference index to its slot; never walked, so its order does not matter.
-    std::unordered_map<uint32_t, int> _slotOfObject;
+    /// From the index of an object's id to its slot; `kNone` where none. It grows as a list does, so a pool that grows
+    /// in play seldom reaches the allocator.
+    std::vector<int> _slotOfObject;
     Chain _free{&Slot::free};
     Chain _used{&Slot::used};
 };

@@ -287,24 +287,40 @@ void Counter::Sell(ItemStack& stack, Customer& customer, float height)
     const Engine::Ref<Customer> buyer = customer;
     const Engine::Ref<Item> flying = item;
     // The balloon shows the order as it stood when this item left the counter.
-    item.Parabola(
-        customer.ItemParent().Position() + Engine::kUp * height, Item::kFlightSeconds, Item::kArcHeight,
-        [counter, buyer, flying, snapshot = customer.foodOrder] { counter->SaleLanding(*buyer, *flying, snapshot); });
+    const int held = HoldOrder(customer.foodOrder);
+    item.Parabola(customer.ItemParent().Position() + Engine::kUp * height, Item::kFlightSeconds, Item::kArcHeight,
+                  [counter, buyer, flying, held] { counter->SaleLanding(*buyer, *flying, held); });
     ItemReposition();
 }
 
-void Counter::SaleLanding(Customer& customer, Item& item, const CostMap& order)
+int Counter::HoldOrder(const CostMap& order)
 {
-    if (order.IsEmpty())
+    if (_freeHeldOrders.empty())
+    {
+        _heldOrders.push_back(order);
+        return static_cast<int>(_heldOrders.size()) - 1;
+    }
+    const int held = _freeHeldOrders.back();
+    _freeHeldOrders.pop_back();
+    _heldOrders[static_cast<size_t>(held)] = order;
+    return held;
+}
+
+void Counter::SaleLanding(Customer& customer, Item& item, int held)
+{
+    // Read before anything that may sell again and so hold another order.
+    const bool isPaid = _heldOrders[static_cast<size_t>(held)].IsEmpty();
+    if (!isPaid)
+        OrderText::Build(_sb, _heldOrders[static_cast<size_t>(held)], Transfer::Game().StageIndex());
+    _freeHeldOrders.push_back(held);
+
+    if (isPaid)
     {
         if (Owner().IsActiveInScene())
             StartRoutine(kGetFoodPrice, GetFoodPrice(customer));
     }
     else
-    {
-        OrderText::Build(_sb, order, Transfer::Game().StageIndex());
         Balloons().SetCustomerOrderText(_sb);
-    }
     item.Owner().SetParent(static_cast<Engine::Object&>(customer.ItemParent()), Engine::Keep::WorldPose);
     item.Owner().SetLocalScale(Engine::kOne);
     customer.GetItems().Add(item);

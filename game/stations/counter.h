@@ -8,6 +8,7 @@
 #include "game/stations/item_stack.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine
 {
@@ -101,13 +102,19 @@ private:
     ItemStack* Choose(const CostMap& order);
     /// Sends the top of `stack`, which `Choose` gave, to `customer`, `height` above its carry point.
     void Sell(ItemStack& stack, Customer& customer, float height);
-    void SaleLanding(Customer& customer, Item& item, const CostMap& order);
+    /// `held` is the order as it stood when the item left, from `HoldOrder`; it is let go here.
+    void SaleLanding(Customer& customer, Item& item, int held);
+    /// Keeps a copy of `order` while an item flies, in room that earlier flights left, and tells where.
+    int HoldOrder(const CostMap& order);
     /// The clerk's seconds per item at the present grade.
     float ClerkSeconds() const;
     void SetSellBoard(bool on);
 
     /// The order text, rebuilt in place for every item sold.
     std::string _sb;
+    /// The orders of the items in the air, and the places among them that are free again.
+    std::vector<CostMap> _heldOrders;
+    std::vector<int> _freeHeldOrders;
     Engine::Ref<Engine::Object> _coffeeParent;
     Engine::Ref<Engine::Object> _foodParent;
     ItemStack _coffee;

@@ -1,0 +1,53 @@
+#include "tests/programs/driver.h"
+
+#include <gmock/gmock.h>
+
+using nlohmann::json;
+
+namespace
+{
+
+/// The finished fourth cafe with its five workers, saved a minute before the start.
+const std::vector<std::string> kBusyGame = {"--prefs", TABLEHOP_BUSY_GAME, "--now", "2027-03-01T14:16:00", "--seed",
+                                            "3"};
+/// Game time in which the queues fill and every pool has grown to what play asks of it.
+constexpr const char* kWarmUp = "play purchases=1 limit=120";
+constexpr const char* kSteadyPlay = "play purchases=1 limit=60";
+/// What steady play and the busiest frame may cost at most today. The aim is fewer than one allocation in ten frames
+/// and 150,000 triangles; docs/performance.md tells what still stands in the way.
+constexpr int64_t kFramesPerAllocation = 8;
+constexpr int kMostTriangles = 240000;
+constexpr int kMostDrawCalls = 150;
+
+class BusyPlayTest : public testing::Test
+{
+protected:
+    std::filesystem::path Data() const { return folder.Path() / "data"; }
+
+    TempFolder folder;
+};
+
+TEST_F(BusyPlayTest, SteadyPlayInTheBusiestCafeHardlyAllocates)
+{
+    Driver game(Data(), kBusyGame);
+    EXPECT_EQ(game.Do("ready")["workers"], 5);
+    // With everything bought the player only serves and collects, and plays on to the limit.
+    game.Ask(kWarmUp);
+    game.Do("stats");
+    EXPECT_EQ(game.Ask(kSteadyPlay)["errors"], 0);
+    const json stats = game.Do("stats");
+    EXPECT_GT(stats["frames"], 3000);
+    EXPECT_LT(stats["allocations"].get<int64_t>() * kFramesPerAllocation, stats["frames"].get<int64_t>()) << stats;
+}
+
+TEST_F(BusyPlayTest, TheBusiestCafeDrawsInFewCalls)
+{
+    Driver game(Data(), kBusyGame);
+    game.Do("ready");
+    game.Ask(kWarmUp);
+    const json drawn = game.Do("shot " + (folder.Path() / "busy.png").string());
+    EXPECT_LE(drawn["drawCalls"], kMostDrawCalls) << "shadows and interface included";
+    EXPECT_LE(drawn["triangles"], kMostTriangles);
+}
+
+} // namespace
