@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <array>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -149,8 +149,8 @@ fs::path SetAside(const fs::path& file)
         if (fs::exists(aside) || fs::exists(asideJournal))
             continue;
         // The journal goes first: one left beside a new file of the old name would be played into it.
-        if (fs::exists(journal) && renameat2(AT_FDCWD, journal.c_str(), AT_FDCWD, asideJournal.c_str(),
-                                             RENAME_NOREPLACE) != 0)
+        if (fs::exists(journal) &&
+            renameat2(AT_FDCWD, journal.c_str(), AT_FDCWD, asideJournal.c_str(), RENAME_NOREPLACE) != 0)
             throw std::system_error(errno, std::generic_category(), "cannot set aside " + journal.string());
         if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
         {

@@ -184,8 +184,8 @@ TEST_F(SqliteStoreTest, WithoutAGoodCopyADamagedStoreIsSetAsideAndTheGameStartsA
         if (hasCopy)
         {
             EXPECT_THAT(errors[1], HasSubstr("prefs.copy.damaged.db"));
-        EXPECT_TRUE(Prefs::All().empty());
-        EXPECT_EQ(ContentOf(file.parent_path() / "prefs.damaged.db"), "damaged");
+            EXPECT_TRUE(Prefs::All().empty());
+            EXPECT_EQ(ContentOf(file.parent_path() / "prefs.damaged.db"), "damaged");
             EXPECT_EQ(ContentOf(file.parent_path() / "prefs.copy.damaged.db"), "damaged too");
         }
 
