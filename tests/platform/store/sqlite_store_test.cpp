@@ -6,11 +6,13 @@
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <thread>
 
 using namespace Engine;
@@ -233,6 +235,62 @@ TEST_F(SqliteStoreTest, AFolderThatTakesNoWritesKeepsTheEarlierSaveAndSavingResu
         EXPECT_EQ(Prefs::GetInt("Money"), 6);
         EXPECT_EQ(Prefs::GetText("Stage").size(), 100000);
         Prefs::DeleteAll();
+    }
+}
+
+TEST(SqliteStoreKillTest, AStoreKilledAtAnyMomentHoldsOneWholeBatchNoOlderThanTheLastStored)
+{
+    constexpr int kKeys = 20;
+    const TempFolder data;
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> aliveMicros(0, 40000);
+    bool isEverStored = false;
+    for (int round = 0; round < 20; ++round)
+    {
+        int stored[2] = {};
+        ASSERT_EQ(pipe(stored), 0);
+        const pid_t writer = fork();
+        if (writer == 0)
+        {
+            close(stored[0]);
+            Platform::SqliteStore store(data.Path());
+            for (int32_t batch = 0;; ++batch)
+            {
+                PrefsBatch next;
+                for (int key = 0; key < kKeys; ++key)
+                    next.entries.emplace(fmt::format("k{}", key), round * 100000 + batch);
+                store.Write(next);
+                if (write(stored[1], &batch, sizeof batch) != sizeof batch)
+                    _exit(1);
+            }
+        }
+        close(stored[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(aliveMicros(random)));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        int32_t last = -1;
+        for (int32_t batch = 0; read(stored[0], &batch, sizeof batch) == sizeof batch;)
+            last = batch;
+        close(stored[0]);
+
+        const PrefEntries entries = Platform::SqliteStore(data.Path()).Load();
+        if (last >= 0)
+            isEverStored = true;
+        if (entries.empty())
+        {
+            EXPECT_FALSE(isEverStored) << round;
+            continue;
+        }
+        ASSERT_EQ(entries.size(), kKeys);
+        const PrefValue first = entries.begin()->second;
+        for (const auto& [key, value] : entries)
+            EXPECT_EQ(value, first) << key;
+        // Of this round, the last batch it was told of, or the one after it; else a batch of an earlier round.
+        const int32_t value = std::get<int32_t>(first);
+        if (last >= 0)
+            EXPECT_THAT(value - round * 100000, testing::AnyOf(last, last + 1)) << round;
+        else
+            EXPECT_LE(value, round * 100000) << round;
     }
 }
 
