@@ -174,7 +174,8 @@ TEST(HardStop, KilledAtAnyMomentTheGameComesBackAsItWasLastSavedAndCanBeFinished
     const json state = game.Do("ready");
     EXPECT_EQ(state["errors"], 0);
     EXPECT_GE(Standing::Of(state), last);
-    const json played = game.Do("play all");
+    // As long as a whole game from its first bill may take.
+    const json played = game.Do("play all limit=18000");
     EXPECT_EQ(played["errors"], 0) << game.Errors();
     EXPECT_EQ(played["stage"], 3);
     game.Do("quit");
