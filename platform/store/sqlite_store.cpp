@@ -203,7 +203,7 @@ PrefEntries SqliteStore::Load()
         return std::move(*entries);
 
     const fs::path aside = SetAside(_file);
-    Engine::Log::Error("The saved game is damaged. It is kept as {}, and a new save is begun.", aside.string());
+    Engine::Log::Error("The saved game is damaged, and is kept as {}.", aside.string());
     if (fs::exists(_copy))
     {
         std::optional<PrefEntries> copied = ReadIfSound(_copy);
