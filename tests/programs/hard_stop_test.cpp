@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -182,6 +183,13 @@ TEST(HardStop, KilledAtAnyMomentTheGameComesBackAsItWasLastSavedAndCanBeFinished
     EXPECT_EQ(game.Wait(), 0);
     std::cout << fmt::format("{} kills in {} starts; {} whole games played through them before the last one\n", kills,
                              starts + 1, finished);
+    if (testing::Test::HasFailure())
+    {
+        // The game as it stood, to look into.
+        const fs::path kept = fs::temp_directory_path() / fmt::format("tablehop-kills-{}", ::getpid());
+        fs::copy(data->Path(), kept, fs::copy_options::recursive);
+        std::cout << "The data folder is kept in " << kept.string() << '\n';
+    }
 }
 
 } // namespace
