@@ -9,7 +9,8 @@
 
 Installation::Installation(const std::filesystem::path& dataFolder, std::filesystem::path assets,
                            std::optional<Quillet::Sdk::Services> services)
-    : _assets(std::move(assets)),
+    : _lock(dataFolder),
+      _assets(std::move(assets)),
       _store(dataFolder),
       _files(dataFolder),
       _standIns(dataFolder)

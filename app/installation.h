@@ -2,6 +2,7 @@
 
 #include "engine/world.h"
 #include "framework/sdk/services.h"
+#include "platform/files/folder_lock.h"
 #include "platform/files/folder_store.h"
 #include "platform/network/curl_client.h"
 #include "platform/services/stand_in_services.h"
@@ -15,6 +16,7 @@
 class Installation
 {
 public:
+    /// Throws, having changed nothing, while another game plays on the same data folder.
     /// Without `services` the game talks to this machine's stand-ins. Either way they serve the framework for as long
     /// as this lives.
     Installation(const std::filesystem::path& dataFolder, std::filesystem::path assets,
@@ -34,6 +36,8 @@ public:
     void AfterFrame();
 
 private:
+    /// First, so that nothing is read or written before it is held.
+    Platform::FolderLock _lock;
     std::filesystem::path _assets;
     Platform::SqliteStore _store;
     Platform::FolderStore _files;

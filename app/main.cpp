@@ -47,12 +47,13 @@ void RunFrames(Engine::World& world, Window& window, Engine::Renderer& renderer,
 void Play(const std::filesystem::path& dataFolder)
 {
     QuitSignal::Catch();
+    // Before the window, so that a second game on the same folder leaves without showing one.
+    const SystemClock clock;
+    Installation installation(dataFolder, BuildFacts::Assets());
     Window window("Tablehop");
     GlRenderer renderer(GlRenderer::Output::Window);
     const auto soundCard = OpenSoundCard();
     const auto vibrator = OpenVibrator();
-    const SystemClock clock;
-    Installation installation(dataFolder, BuildFacts::Assets());
 
     Engine::WorldSetup setup = installation.Setup(clock);
     setup.renderer = &renderer;

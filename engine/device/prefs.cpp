@@ -95,6 +95,7 @@ Prefs::Prefs(PrefsStore* store)
     {
         _entries = store->Load();
         _writer = std::make_unique<PrefsWriter>(*store);
+        _store = store;
     }
     catch (const std::exception& error)
     {
@@ -105,6 +106,10 @@ Prefs::Prefs(PrefsStore* store)
 Prefs::~Prefs()
 {
     Flush();
+    // The writer's thread ends first, so that the two never use the store at once.
+    _writer.reset();
+    if (_store)
+        _store->Close();
 }
 
 void Prefs::Commit()

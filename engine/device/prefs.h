@@ -49,6 +49,8 @@ private:
     PrefEntries _entries;
     PrefsBatch _changes;
     std::unique_ptr<PrefsWriter> _writer;
+    /// The store, once it has been loaded.
+    PrefsStore* _store = nullptr;
 };
 
 } // namespace Engine

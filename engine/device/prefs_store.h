@@ -41,6 +41,10 @@ public:
 
     /// Stores the whole batch durably or none of it. Called off the game's thread.
     virtual void Write(const PrefsBatch& batch) = 0;
+
+    /// Called once a world that loaded the store has stored all it had and will write no more, as when the game
+    /// quits. Failures are the store's own to log.
+    virtual void Close() {}
 };
 
 } // namespace Engine

@@ -13,6 +13,11 @@ constexpr int kBusyMilliseconds = 1000;
 
 } // namespace
 
+bool SqliteError::IsDamage() const
+{
+    return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB;
+}
+
 SqliteDatabase::SqliteDatabase(std::filesystem::path file) : _file(std::move(file)), _connection(nullptr, sqlite3_close)
 {
     sqlite3* connection = nullptr;
@@ -44,7 +49,7 @@ bool SqliteDatabase::Step(const Statement& statement)
 void SqliteDatabase::Check(int result) const
 {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-        throw std::runtime_error(fmt::format("{}: {}", _file.string(), sqlite3_errmsg(_connection.get())));
+        throw SqliteError(fmt::format("{}: {}", _file.string(), sqlite3_errmsg(_connection.get())), result & 0xff);
 }
 
 } // namespace Platform

@@ -2,12 +2,27 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Platform
 {
+
+/// A failure of SQLite, with its primary result code.
+class SqliteError : public std::runtime_error
+{
+public:
+    SqliteError(const std::string& message, int code) : std::runtime_error(message), _code(code) {}
+
+    int Code() const { return _code; }
+    /// Whether the file holds something that is not a sound database, as opposed to one that cannot be got at.
+    bool IsDamage() const;
+
+private:
+    int _code;
+};
 
 /// An open SQLite file. Every failure is thrown, with the file's name in the message.
 class SqliteDatabase
