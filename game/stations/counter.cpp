@@ -287,32 +287,16 @@ void Counter::Sell(ItemStack& stack, Customer& customer, float height)
     const Engine::Ref<Customer> buyer = customer;
     const Engine::Ref<Item> flying = item;
     // The balloon shows the order as it stood when this item left the counter.
-    const int held = HoldOrder(customer.foodOrder);
+    const int held = _heldOrders.Hold(customer.foodOrder);
     item.Parabola(customer.ItemParent().Position() + Engine::kUp * height, Item::kFlightSeconds, Item::kArcHeight,
                   [counter, buyer, flying, held] { counter->SaleLanding(*buyer, *flying, held); });
     ItemReposition();
 }
 
-int Counter::HoldOrder(const CostMap& order)
-{
-    if (_freeHeldOrders.empty())
-    {
-        _heldOrders.push_back(order);
-        return static_cast<int>(_heldOrders.size()) - 1;
-    }
-    const int held = _freeHeldOrders.back();
-    _freeHeldOrders.pop_back();
-    _heldOrders[static_cast<size_t>(held)] = order;
-    return held;
-}
-
 void Counter::SaleLanding(Customer& customer, Item& item, int held)
 {
     // Read before anything that may sell again and so hold another order.
-    const bool isPaid = _heldOrders[static_cast<size_t>(held)].IsEmpty();
-    if (!isPaid)
-        OrderText::Build(_sb, _heldOrders[static_cast<size_t>(held)], Transfer::Game().StageIndex());
-    _freeHeldOrders.push_back(held);
+    const bool isPaid = _heldOrders.Land(held, _sb, Transfer::Game().StageIndex());
 
     if (isPaid)
     {

@@ -5,10 +5,10 @@
 #include "engine/scene/component.h"
 #include "game/core/cost_map.h"
 #include "game/core/item_type.h"
+#include "game/stations/held_orders.h"
 #include "game/stations/item_stack.h"
 
 #include <string>
-#include <vector>
 
 namespace Engine
 {
@@ -102,19 +102,15 @@ private:
     ItemStack* Choose(const CostMap& order);
     /// Sends the top of `stack`, which `Choose` gave, to `customer`, `height` above its carry point.
     void Sell(ItemStack& stack, Customer& customer, float height);
-    /// `held` is the order as it stood when the item left, from `HoldOrder`; it is let go here.
+    /// `held` is the order as it stood when the item left, from `HeldOrders::Hold`; it is let go here.
     void SaleLanding(Customer& customer, Item& item, int held);
-    /// Keeps a copy of `order` while an item flies, in room that earlier flights left, and tells where.
-    int HoldOrder(const CostMap& order);
     /// The clerk's seconds per item at the present grade.
     float ClerkSeconds() const;
     void SetSellBoard(bool on);
 
     /// The order text, rebuilt in place for every item sold.
     std::string _sb;
-    /// The orders of the items in the air, and the places among them that are free again.
-    std::vector<CostMap> _heldOrders;
-    std::vector<int> _freeHeldOrders;
+    HeldOrders _heldOrders;
     Engine::Ref<Engine::Object> _coffeeParent;
     Engine::Ref<Engine::Object> _foodParent;
     ItemStack _coffee;

@@ -277,32 +277,16 @@ void DriveCarCounter::Sell(Car& car)
     const Engine::Ref<DriveCarCounter> window = *this;
     const Engine::Ref<Car> buyer = car;
     const Engine::Ref<Item> flying = item;
-    const int held = HoldOrder(car.foodOrder);
+    const int held = _heldOrders.Hold(car.foodOrder);
     item.Parabola(car.Transform().Position() + Engine::kUp * kCarDropHeight, Item::kFlightSeconds, Item::kArcHeight,
                   [window, buyer, flying, held] { window->CarLanding(*buyer, *flying, held); });
     ItemReposition();
 }
 
-int DriveCarCounter::HoldOrder(const CostMap& order)
-{
-    if (_freeHeldOrders.empty())
-    {
-        _heldOrders.push_back(order);
-        return static_cast<int>(_heldOrders.size()) - 1;
-    }
-    const int held = _freeHeldOrders.back();
-    _freeHeldOrders.pop_back();
-    _heldOrders[static_cast<size_t>(held)] = order;
-    return held;
-}
-
 void DriveCarCounter::CarLanding(Car& car, Item& item, int held)
 {
     // Read before anything that may sell again and so hold another order.
-    const bool isPaid = _heldOrders[static_cast<size_t>(held)].IsEmpty();
-    if (!isPaid)
-        OrderText::Build(_sb, _heldOrders[static_cast<size_t>(held)], Transfer::Game().StageIndex());
-    _freeHeldOrders.push_back(held);
+    const bool isPaid = _heldOrders.Land(held, _sb, Transfer::Game().StageIndex());
 
     if (isPaid)
     {

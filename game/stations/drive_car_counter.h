@@ -5,10 +5,10 @@
 #include "engine/scene/component.h"
 #include "game/core/cost_map.h"
 #include "game/core/item_type.h"
+#include "game/stations/held_orders.h"
 #include "game/stations/item_stack.h"
 
 #include <string>
-#include <vector>
 
 namespace Engine
 {
@@ -104,17 +104,13 @@ private:
     Item* Wanted(const Car& car);
     /// Sends the top package, which `Wanted` gave, to `car`.
     void Sell(Car& car);
-    /// `held` is the order as it stood when the package left, from `HoldOrder`; it is let go here.
+    /// `held` is the order as it stood when the package left, from `HeldOrders::Hold`; it is let go here.
     void CarLanding(Car& car, Item& item, int held);
-    /// Keeps a copy of `order` while a package flies, in room that earlier flights left, and tells where.
-    int HoldOrder(const CostMap& order);
     void SetSellBoard(bool on);
 
     /// The order text, rebuilt in place for every package sold.
     std::string _sb;
-    /// The orders of the packages in the air, and the places among them that are free again.
-    std::vector<CostMap> _heldOrders;
-    std::vector<int> _freeHeldOrders;
+    HeldOrders _heldOrders;
     float _workerSellTimer = 1;
     Engine::List<int> _sellPrice;
 
