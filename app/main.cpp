@@ -21,24 +21,29 @@ namespace
 
 using namespace Platform;
 
-/// Enough to notice in time that the window is back.
+/// Enough to notice in time that the window is back, or has its focus again.
 constexpr int kUnseenFrameRate = 10;
 
 void RunFrames(Engine::World& world, Window& window, Engine::Renderer& renderer, Installation& installation)
 {
     FramePacer pacer;
+    bool hadFocus = true;
     while (!QuitSignal::HasCome())
     {
-        const float seconds =
-            pacer.WaitForFrame(window.CanBeSeen() ? Engine::Screen::TargetFrameRate() : kUnseenFrameRate);
-        if (!DeliverEvents(window, world))
+        const bool isPlayed = window.CanBeSeen() && world.HasFocus();
+        const float seconds = pacer.WaitForFrame(isPlayed ? Engine::Screen::TargetFrameRate() : kUnseenFrameRate);
+        const WindowNews news = DeliverEvents(window, world);
+        if (!news.isOpen)
             return;
         world.BeginFrame(seconds);
-        if (window.CanBeSeen())
+        // Without its focus the game stands still: its picture is drawn once more, and then only when the desktop
+        // asks for it again.
+        if (window.CanBeSeen() && (world.HasFocus() || hadFocus || news.isExposed))
         {
             world.Draw(renderer);
             window.Present();
         }
+        hadFocus = world.HasFocus();
         world.EndFrame();
         installation.AfterFrame();
     }

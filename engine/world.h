@@ -64,6 +64,7 @@ public:
     /// Telling the world what it already knows does nothing.
     void SetFocus(bool hasFocus);
     void SetPaused(bool isPaused);
+    bool HasFocus() const { return _hasFocus; }
 
     /// Runs the quit callbacks, once, and waits until what they saved is stored.
     void Quit();

@@ -75,18 +75,20 @@ void Deliver(const Window& window, Engine::World& world, const SDL_Event& event)
 
 } // namespace
 
-bool DeliverEvents(const Window& window, Engine::World& world)
+WindowNews DeliverEvents(const Window& window, Engine::World& world)
 {
-    bool isOpen = true;
+    WindowNews news;
     for (SDL_Event event{}; SDL_PollEvent(&event);)
     {
-        isOpen = isOpen && event.type != SDL_QUIT;
+        news.isOpen = news.isOpen && event.type != SDL_QUIT;
+        news.isExposed =
+            news.isExposed || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED);
         Deliver(window, world, event);
     }
     Input::Instance().SetAxes(ArrowKeys());
     Engine::Screen::Instance().Resize(window.SizeInPixels());
     world.SetPaused(!window.CanBeSeen());
-    return isOpen;
+    return news;
 }
 
 } // namespace Platform

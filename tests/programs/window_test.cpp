@@ -79,9 +79,11 @@ protected:
 
 TEST_F(WindowTest, ItAnswersAPressAndADragAndEndsCleanlyOnSigterm)
 {
-    // Being tiny and being hidden on the way do no harm.
-    display.Xdotool(fmt::format(
-        "windowsize --sync {0} 1 1 sleep 0.3 windowunmap --sync {0} sleep 0.3 windowmap --sync {0}", window));
+    // Being tiny and being hidden on the way do no harm. This desktop has no window manager to give the focus back
+    // to a window brought back, so the test does that.
+    display.Xdotool(fmt::format("windowsize --sync {0} 1 1 sleep 0.3 windowunmap --sync {0} sleep 0.3 windowmap "
+                                "--sync {0} windowfocus --sync {0}",
+                                window));
     display.Xdotool(fmt::format("windowmove {0} 0 0 windowsize --sync {0} {1} {2}", window, kResized.x, kResized.y));
     const Rect button = twin.RectOf("Button", "SettingsButton");
     ASSERT_NO_FATAL_FAILURE(ExpectWindowToFollowIn({button.At(Vec2(0.2f)), button.At(Vec2(0.8f))}));
