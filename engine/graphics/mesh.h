@@ -40,6 +40,8 @@ struct Mesh : Referent
     /// Blended by the vertices' alpha after all that is opaque. Casts no shadow.
     std::vector<uint32_t> translucent;
     Bounds bounds;
+    /// Fewer triangles that throw about the shadow of `solid`, drawn in its place into the shadow map; or null.
+    const Mesh* shadowCaster = nullptr;
 };
 
 } // namespace Engine

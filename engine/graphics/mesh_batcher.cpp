@@ -109,7 +109,12 @@ void MeshBatcher::Finish(Group& group, DrawList& list, BlendQueue& blended) cons
     };
 
     if (firstFaded > start && !mesh.solid.empty())
-        list.shadows.emplace_back(draw(MeshPart::Solid, start, firstFaded));
+    {
+        MeshDraw shadow = draw(MeshPart::Solid, start, firstFaded);
+        if (mesh.shadowCaster)
+            shadow.mesh = mesh.shadowCaster;
+        list.shadows.push_back(shadow);
+    }
     if (!group.visible.empty() && !(mesh.solid.empty() && mesh.shadowless.empty()))
         list.opaque.emplace_back(draw(MeshPart::Opaque, firstVisible, firstFaded));
     if (!group.visible.empty() && !mesh.translucent.empty())

@@ -12,6 +12,9 @@ std::unique_ptr<Model> Model::Load(const std::string& path)
     auto model = std::make_unique<Model>();
     model->_path = path;
     BuildModel(model->_shape, path, {});
+    model->_shadowCaster = std::make_unique<Mesh>();
+    BuildShadowCaster(*model->_shadowCaster, path);
+    model->_shape.shadowCaster = model->_shadowCaster.get();
     model->_variants.push_back({{}, {model.get(), ReadModelTint(path, {})}});
     return model;
 }
@@ -27,6 +30,7 @@ Model::Variant Model::Painted(const Palette& palette) const
     auto painted = std::make_unique<Model>();
     painted->_original = this;
     BuildModel(painted->_shape, _path, palette);
+    painted->_shape.shadowCaster = _shape.shadowCaster;
     const Variant variant{&Share(std::move(painted)), ReadModelTint(_path, palette)};
     _variants.emplace_back(palette, variant);
     return variant;

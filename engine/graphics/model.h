@@ -36,6 +36,8 @@ private:
 
     std::string _path;
     Mesh _shape;
+    /// Only in the original: a shadow does not show the variants' colours.
+    std::unique_ptr<Mesh> _shadowCaster;
     /// Null unless this is a variant.
     const Model* _original = nullptr;
     mutable std::vector<std::unique_ptr<Model>> _repainted;

@@ -126,8 +126,15 @@ void StaticScenery::MergeChanged()
         if (!chunk || !chunk->isFilling)
             return;
         if (!chunk->mesh)
+        {
             chunk->mesh = std::make_unique<Mesh>();
-        Append(*chunk->mesh, member.Model()->Shape(), member.Transform().WorldMatrix(), member.Tint().Bytes());
+            chunk->shadowCaster = std::make_unique<Mesh>();
+            chunk->mesh->shadowCaster = chunk->shadowCaster.get();
+        }
+        const Mesh& shape = member.Model()->Shape();
+        const Mat4& matrix = member.Transform().WorldMatrix();
+        Append(*chunk->mesh, shape, matrix, member.Tint().Bytes());
+        Append(*chunk->shadowCaster, shape.shadowCaster ? *shape.shadowCaster : shape, matrix, {});
     });
     std::erase_if(_chunks, [](const auto& entry) { return !entry.second.mesh; });
 }

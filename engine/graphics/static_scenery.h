@@ -49,6 +49,8 @@ private:
         int layer = 0;
         /// Null while the members need merging.
         std::unique_ptr<Mesh> mesh;
+        /// The members' shadow casters, made with `mesh`.
+        std::unique_ptr<Mesh> shadowCaster;
         bool isFilling = false;
     };
 

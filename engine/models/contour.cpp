@@ -51,8 +51,9 @@ int Fineness::Steps(float radius, float radians) const
 {
     // An even number keeps a round part the same on its left and its right.
     const float bySize = 2 * std::round(kPi / 2 * std::sqrt(radius * magnification / (2 * kTolerance)));
-    const float circle =
-        segments > 0 ? static_cast<float>(segments) : std::clamp(bySize, kFewestSegments, kMostSegments);
+    const float circle = std::max(
+        3.f, (segments > 0 ? static_cast<float>(segments) : std::clamp(bySize, kFewestSegments, kMostSegments)) /
+                 coarseness);
     // Halves round down whatever the rounding error, or the corners of one box could differ.
     return std::max(1, static_cast<int>(circle * radians / (2 * kPi) + 0.49f));
 }

@@ -15,6 +15,11 @@ struct Fineness
     float magnification = 1;
     /// Pieces in a full circle; 0 lets them follow the radius.
     int segments = 0;
+    /// How many times fewer pieces to take: a shadow shows less than a surface.
+    float coarseness = 1;
+
+    /// The same, with the pieces following the radius.
+    Fineness BySize() const { return {magnification, 0, coarseness}; }
 
     /// At least one.
     int Steps(float radius, float radians) const;

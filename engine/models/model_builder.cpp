@@ -222,6 +222,26 @@ void BuildModel(Mesh& mesh, const std::string& path, const Palette& palette)
         mesh.bounds.Include(vertex.position);
 }
 
+void BuildShadowCaster(Mesh& mesh, const std::string& path)
+{
+    /// A texel of the shadow map is a few centimetres wide: a curve of half the pieces strays from the round by
+    /// less than that on all but the largest parts, and lies inside it.
+    constexpr float kShadowCoarseness = 2;
+    Mesh whole;
+    AddFile(whole, path, {.fineness = {.coarseness = kShadowCoarseness}});
+    std::vector<uint32_t> newIndex(whole.vertices.size(), UINT32_MAX);
+    for (const uint32_t index : whole.solid)
+    {
+        if (newIndex[index] == UINT32_MAX)
+        {
+            newIndex[index] = static_cast<uint32_t>(mesh.vertices.size());
+            mesh.vertices.push_back({.position = whole.vertices[index].position});
+            mesh.bounds.Include(whole.vertices[index].position);
+        }
+        mesh.solid.push_back(newIndex[index]);
+    }
+}
+
 std::optional<Color> ReadModelTint(const std::string& path, Palette palette)
 {
     const auto file = Read<ModelFile>(Resources::ReadData(path));

@@ -12,6 +12,10 @@ namespace Engine
 /// Throws a `DataError` for a bad file.
 void BuildModel(Mesh& mesh, const std::string& path, const Palette& palette);
 
+/// Fills an empty `mesh` with the shadow that the model file at `path` throws: its solid triangles, with half as many
+/// pieces in each curve, and no colour.
+void BuildShadowCaster(Mesh& mesh, const std::string& path);
+
 /// The colour that the file's "tint" stands for, if it has one.
 std::optional<Color> ReadModelTint(const std::string& path, Palette palette);
 

@@ -128,7 +128,7 @@ struct Lathe : Revolved
 
     void AddTo(Mesh& mesh, const Fineness& fineness) const override
     {
-        Revolve(mesh, OpenContour(points, round, {fineness.magnification}), fineness);
+        Revolve(mesh, OpenContour(points, round, fineness.BySize()), fineness);
     }
 };
 
@@ -162,7 +162,7 @@ struct Cylinder : Revolved
             corners = {{size.x, 0}, {0, 0}};
         else if (top == 0)
             corners.pop_back();
-        Revolve(mesh, OpenContour(corners, round, {fineness.magnification}), fineness);
+        Revolve(mesh, OpenContour(corners, round, fineness.BySize()), fineness);
     }
 };
 
@@ -186,7 +186,7 @@ struct Torus : Revolved
     void AddTo(Mesh& mesh, const Fineness& fineness) const override
     {
         Contour tube;
-        AddArc(tube, {radii.x, 0}, radii.y, 0, 2 * kPi, Fineness{fineness.magnification}.Steps(radii.y, 2 * kPi));
+        AddArc(tube, {radii.x, 0}, radii.y, 0, 2 * kPi, fineness.BySize().Steps(radii.y, 2 * kPi));
         Revolve(mesh, tube, fineness);
     }
 };

@@ -87,6 +87,34 @@ TEST_F(GraphicsTest, DrawsOnlyWhatIsSeenOrThrowsAShadowIntoView)
     }
 }
 
+TEST_F(GraphicsTest, ShadowsComeFromCoarserCastersThatStayInsideTheShapes)
+{
+    AddGameCamera();
+    assets.Write("models/ball.json", R"({"parts": [{"sphere": 0.5, "color": "#FFF"},
+        {"cylinder": [0.1, 0.2], "at": [0, 0.5, 0], "color": "#F00", "shadow": false}]})");
+    Place(kZero, "ball");
+    Place({3, 0, 0}, "ball", true);
+    Draw();
+
+    const DrawList& list = ListScreen();
+    ASSERT_EQ(list.shadows.size(), 2u);
+    for (const auto& entry : list.shadows)
+    {
+        const Mesh& caster = *std::get<MeshDraw>(entry).mesh;
+        const auto isShape = [&](const auto& drawn) { return std::get<MeshDraw>(drawn).mesh->shadowCaster == &caster; };
+        const auto shape = std::find_if(list.opaque.begin(), list.opaque.end(), isShape);
+        ASSERT_NE(shape, list.opaque.end());
+        const Mesh& drawn = *std::get<MeshDraw>(*shape).mesh;
+        EXPECT_LE(caster.solid.size() * 3, drawn.solid.size()) << "a quarter of the triangles, or a little more";
+        EXPECT_TRUE(caster.shadowless.empty());
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            EXPECT_GE(caster.bounds.min[axis], drawn.bounds.min[axis] - 1e-5f);
+            EXPECT_LE(caster.bounds.max[axis], drawn.bounds.max[axis] + 1e-5f);
+        }
+    }
+}
+
 TEST_F(GraphicsTest, MergedSceneryFollowsWhatHappensToItsParts)
 {
     AddGameCamera();
