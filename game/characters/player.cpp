@@ -212,7 +212,8 @@ void Player::OnEnable()
     StartRoutine(kReposition, Reposition());
     // The ears ride on the lagging heading, which stands where the player stands.
     Quillet::Core::Audio::AudioManager::SetListener_AutoPositioning(
-        _thisObjectTransform ? Ref<Engine::Transform>(_thisObjectTransform.Get()) : Ref<Engine::Transform>(&Transform()));
+        _thisObjectTransform ? Ref<Engine::Transform>(_thisObjectTransform.Get())
+                             : Ref<Engine::Transform>(&Transform()));
 }
 
 void Player::OnDisable()
