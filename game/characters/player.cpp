@@ -210,7 +210,10 @@ void Player::OnEnable()
     game.StageDecorationChange.Subscribe(*this, [this] { DecorationChange(); });
     DecorationChange();
     StartRoutine(kReposition, Reposition());
-    Quillet::Core::Audio::AudioManager::SetListener_AutoPositioning(&Transform());
+    // The ears ride on the lagging heading, which stands where the player stands.
+    Quillet::Core::Audio::AudioManager::SetListener_AutoPositioning(
+        _thisObjectTransform ? Ref<Engine::Transform>(_thisObjectTransform.Get())
+                             : Ref<Engine::Transform>(&Transform()));
 }
 
 void Player::OnDisable()

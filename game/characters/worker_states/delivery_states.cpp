@@ -11,9 +11,9 @@
 #include "game/stations/transfer.h"
 #include "game/stations/trash_box.h"
 
+#include <array>
 #include <limits>
 #include <optional>
-#include <type_traits>
 
 using namespace Engine;
 
@@ -40,7 +40,6 @@ constexpr float kLandingShare = 0.1f;
 template <class Station>
 struct StockSide
 {
-    Ref<Station> Worker::*target;
     Ref<Worker> Station::*claim;
     bool Station::*workFlag;
     bool Station::*playerFlag;
@@ -51,7 +50,6 @@ struct StockSide
 };
 
 constexpr StockSide<Counter> kCounterCoffee{
-    &Worker::targetCounter,
     &Counter::workerTarget,
     &Counter::workerStorageCoffeeEnter,
     &Counter::isPlayerStorageCoffeeEnter,
@@ -60,8 +58,7 @@ constexpr StockSide<Counter> kCounterCoffee{
     [](const Counter& counter) { return counter.MaxItemValue(); },
     [](Counter& counter) { counter.ItemReposition(); }};
 
-constexpr StockSide<Counter> kCounterFood{&Worker::targetCounter,
-                                          &Counter::workerTarget,
+constexpr StockSide<Counter> kCounterFood{&Counter::workerTarget,
                                           &Counter::workerStorageFoodEnter,
                                           &Counter::isPlayerStorageFoodEnter,
                                           [](Counter& counter) -> List<Ref<Item>>& { return counter.GetFoodList(); },
@@ -70,7 +67,6 @@ constexpr StockSide<Counter> kCounterFood{&Worker::targetCounter,
                                           [](Counter& counter) { counter.ItemReposition(); }};
 
 constexpr StockSide<PackageTable> kPackageInput{
-    &Worker::targetPackageTable,
     &PackageTable::workerIngredientTarget,
     &PackageTable::workerIngredientStorageEnter,
     &PackageTable::isPlayerIngredientEnter,
@@ -80,7 +76,6 @@ constexpr StockSide<PackageTable> kPackageInput{
     [](PackageTable& table) { table.IngredientReposition(); }};
 
 constexpr StockSide<DriveCarCounter> kWindow{
-    &Worker::targetDriveCarCounter,
     &DriveCarCounter::workerTarget,
     &DriveCarCounter::workerStorageEnter,
     &DriveCarCounter::isPlayerStorageEnter,
@@ -89,25 +84,34 @@ constexpr StockSide<DriveCarCounter> kWindow{
     [](const DriveCarCounter& counter) { return counter.MaxItemValue(); },
     [](DriveCarCounter& counter) { counter.ItemReposition(); }};
 
-/// The stack of `counter` that takes `kind`: coffee first.
-const StockSide<Counter>* Match(const Counter& counter, ItemType kind)
+/// The stacks of a station that take goods of one kind, in the order they are tried; empty entries take nothing.
+template <class Station>
+using Sides = std::array<const StockSide<Station>*, 2>;
+
+/// A counter's coffee stack is tried before its food stack.
+Sides<Counter> SidesFor(const Counter& counter, ItemType kind)
 {
-    if (kind == counter.coffeeType)
-        return &kCounterCoffee;
-    if (kind == counter.foodType)
-        return &kCounterFood;
+    return {kind == counter.coffeeType ? &kCounterCoffee : nullptr, kind == counter.foodType ? &kCounterFood : nullptr};
+}
+
+Sides<PackageTable> SidesFor(const PackageTable& table, ItemType kind)
+{
+    return {kind == table.ingredientType ? &kPackageInput : nullptr, nullptr};
+}
+
+Sides<DriveCarCounter> SidesFor(const DriveCarCounter& counter, ItemType kind)
+{
+    return {kind == counter.itemType ? &kWindow : nullptr, nullptr};
+}
+
+/// The stack of `station` that a load of `kind` goes on: the first that takes the kind, full or not.
+template <class Station>
+const StockSide<Station>* StackFor(const Station& station, ItemType kind)
+{
+    for (const StockSide<Station>* side : SidesFor(station, kind))
+        if (side)
+            return side;
     return nullptr;
-}
-
-const StockSide<PackageTable>* Match(const PackageTable& table, ItemType kind)
-{
-    return kind == table.ingredientType ? &kPackageInput : nullptr;
-}
-
-/// A window takes whatever packages it is given; the stage pairs it with its package tables.
-const StockSide<DriveCarCounter>* Match(const DriveCarCounter& /*counter*/, ItemType /*kind*/)
-{
-    return &kWindow;
 }
 
 /// The fill of `side` on `station` when the side is free and has room, else none.
@@ -120,23 +124,18 @@ std::optional<int> Room(Station& station, const StockSide<Station>& side)
     return fill < side.limit(station) ? std::optional<int>(fill) : std::nullopt;
 }
 
-/// The fill of the stack of `station` that takes `kind`, when it is free and has room: a counter's coffee stack
-/// first, then its food stack.
-std::optional<int> Fill(Counter& counter, ItemType kind)
+/// The fill of the first stack of `station` that takes `kind` and is free with room.
+template <class Station>
+std::optional<int> Fill(Station& station, ItemType kind)
 {
-    std::optional<int> fill;
-    if (kind == counter.coffeeType)
-        fill = Room(counter, kCounterCoffee);
-    if (!fill && kind == counter.foodType)
-        fill = Room(counter, kCounterFood);
-    return fill;
+    for (const StockSide<Station>* side : SidesFor(station, kind))
+        if (side)
+            if (const std::optional<int> fill = Room(station, *side))
+                return fill;
+    return std::nullopt;
 }
 
-std::optional<int> Fill(PackageTable& table, ItemType kind)
-{
-    return kind == table.ingredientType ? Room(table, kPackageInput) : std::nullopt;
-}
-
+/// The choice of a window looks at no kind: each stage's windows take the packages that its package tables make.
 std::optional<int> Fill(DriveCarCounter& counter, ItemType /*kind*/)
 {
     return Room(counter, kWindow);
@@ -161,41 +160,6 @@ Station* Emptiest(List<Ref<Station>>& list, ItemType kind, int& bestFill)
         }
     }
     return best;
-}
-
-/// The side whose claim a stocking state holds on a station of each kind.
-const StockSide<Counter>& AnySide(const Counter* /*counter*/)
-{
-    return kCounterCoffee;
-}
-
-const StockSide<PackageTable>& AnySide(const PackageTable* /*table*/)
-{
-    return kPackageInput;
-}
-
-const StockSide<DriveCarCounter>& AnySide(const DriveCarCounter* /*counter*/)
-{
-    return kWindow;
-}
-
-void ReleaseCounter(Worker& worker)
-{
-    if (Counter* counter = worker.targetCounter.Get(); counter && counter->workerTarget.Get() == &worker)
-    {
-        counter->workerStorageCoffeeEnter = false;
-        counter->workerStorageFoodEnter = false;
-    }
-    Release(worker, worker.targetCounter, &Counter::workerTarget);
-}
-
-template <class Station>
-void ReleaseSide(Worker& worker, const StockSide<Station>& side)
-{
-    if constexpr (std::is_same_v<Station, Counter>)
-        ReleaseCounter(worker);
-    else
-        Release(worker, worker.*side.target, side.claim, side.workFlag);
 }
 
 /// Flies `item` from the worker onto `side` of `station`, as the `count`-th of its stack. It lands a tenth of the
@@ -234,24 +198,25 @@ void Throw(Item& item, Station& station, const StockSide<Station>* side, int cou
     });
 }
 
-/// Puts the load item by item onto the claimed station's stack that takes its kind, up to the stack's limit.
+/// Puts the load item by item onto the claimed station's stack that takes its kind, up to the stack's limit, then
+/// hands the worker back to the hub with whatever is left.
 template <class Station>
-Routine Stock(Worker* worker, Ref<Station> Worker::*target)
+Routine Stock(Worker* worker, const Storage& state, Ref<Station> Worker::*target)
 {
     StateMachine<Worker>& machine = worker->thisStateMachine();
+    const auto leave = [worker, &state, &machine] {
+        state.Release(*worker);
+        machine.ChangeState(Idle::instance());
+    };
     CarriedStack::DropGone(worker->GetItems());
     Station* station = (worker->*target).Get();
     const StockSide<Station>* side = nullptr;
     if (station && !worker->GetItems().IsEmpty())
-        side = Match(*station, worker->CarriedKind());
-    if (side && !side->base(*station))
-        side = nullptr;
-    if (!side)
+        side = StackFor(*station, worker->CarriedKind());
+    if (!side || !side->base(*station))
     {
         // A load that fits no stack here is taken back to the hub, which finds it another place.
-        if (station)
-            ReleaseSide(*worker, AnySide(station));
-        machine.ChangeState(Idle::instance());
+        leave();
         co_return;
     }
     if (station->*side->playerFlag)
@@ -262,7 +227,7 @@ Routine Stock(Worker* worker, Ref<Station> Worker::*target)
     station = (worker->*target).Get();
     if (!station)
     {
-        machine.ChangeState(Idle::instance());
+        leave();
         co_return;
     }
 
@@ -281,15 +246,14 @@ Routine Stock(Worker* worker, Ref<Station> Worker::*target)
         if (station->*side->playerFlag)
         {
             // The player has stepped onto the stack: the item in the air lands, the rest stays with the worker.
-            ReleaseSide(*worker, *side);
-            machine.ChangeState(Idle::instance());
+            leave();
             co_return;
         }
         co_await Seconds(kItemSeconds);
         station = (worker->*target).Get();
         if (!station)
         {
-            machine.ChangeState(Idle::instance());
+            leave();
             co_return;
         }
     }
@@ -297,8 +261,7 @@ Routine Stock(Worker* worker, Ref<Station> Worker::*target)
     if (carried.IsEmpty())
         worker->SetCarry(false);
     co_await Seconds(kAfterLoadSeconds);
-    ReleaseSide(*worker, *side);
-    machine.ChangeState(Idle::instance());
+    leave();
 }
 
 } // namespace
@@ -437,26 +400,37 @@ Routine DeliveryPackages::DeliveryCoroutine(Worker* worker)
 
 // Stocking.
 
+void Storage::Enter(Worker& worker)
+{
+    worker.StartRoutine(worker.storage, StorageCoroutine(&worker));
+}
+
+void Storage::Exit(Worker& worker)
+{
+    Release(worker);
+    worker.StopRoutine(worker.storage);
+}
+
 CounterStorage& CounterStorage::instance()
 {
     static CounterStorage _instance;
     return _instance;
 }
 
-void CounterStorage::Enter(Worker& worker)
+void CounterStorage::Release(Worker& worker) const
 {
-    worker.StartRoutine(worker.storage, StorageCoroutine(&worker));
+    // One claim serves both stacks, so both work flags go with it.
+    if (Counter* counter = worker.targetCounter.Get(); counter && counter->workerTarget.Get() == &worker)
+    {
+        counter->workerStorageCoffeeEnter = false;
+        counter->workerStorageFoodEnter = false;
+    }
+    Worker_State::Release(worker, worker.targetCounter, &Counter::workerTarget);
 }
 
-void CounterStorage::Exit(Worker& worker)
+Routine CounterStorage::StorageCoroutine(Worker* worker) const
 {
-    ReleaseCounter(worker);
-    worker.StopRoutine(worker.storage);
-}
-
-Routine CounterStorage::StorageCoroutine(Worker* worker)
-{
-    return Stock(worker, &Worker::targetCounter);
+    return Stock(worker, *this, &Worker::targetCounter);
 }
 
 PackageTableStorage& PackageTableStorage::instance()
@@ -465,20 +439,14 @@ PackageTableStorage& PackageTableStorage::instance()
     return _instance;
 }
 
-void PackageTableStorage::Enter(Worker& worker)
+void PackageTableStorage::Release(Worker& worker) const
 {
-    worker.StartRoutine(worker.storage, StorageCoroutine(&worker));
+    Worker_State::Release(worker, worker.targetPackageTable, kPackageInput.claim, kPackageInput.workFlag);
 }
 
-void PackageTableStorage::Exit(Worker& worker)
+Routine PackageTableStorage::StorageCoroutine(Worker* worker) const
 {
-    ReleaseSide(worker, kPackageInput);
-    worker.StopRoutine(worker.storage);
-}
-
-Routine PackageTableStorage::StorageCoroutine(Worker* worker)
-{
-    return Stock(worker, &Worker::targetPackageTable);
+    return Stock(worker, *this, &Worker::targetPackageTable);
 }
 
 DriveCarCounterStorage& DriveCarCounterStorage::instance()
@@ -487,20 +455,14 @@ DriveCarCounterStorage& DriveCarCounterStorage::instance()
     return _instance;
 }
 
-void DriveCarCounterStorage::Enter(Worker& worker)
+void DriveCarCounterStorage::Release(Worker& worker) const
 {
-    worker.StartRoutine(worker.storage, StorageCoroutine(&worker));
+    Worker_State::Release(worker, worker.targetDriveCarCounter, kWindow.claim, kWindow.workFlag);
 }
 
-void DriveCarCounterStorage::Exit(Worker& worker)
+Routine DriveCarCounterStorage::StorageCoroutine(Worker* worker) const
 {
-    ReleaseSide(worker, kWindow);
-    worker.StopRoutine(worker.storage);
-}
-
-Routine DriveCarCounterStorage::StorageCoroutine(Worker* worker)
-{
-    return Stock(worker, &Worker::targetDriveCarCounter);
+    return Stock(worker, *this, &Worker::targetDriveCarCounter);
 }
 
 // Cups to the bin.

@@ -83,18 +83,13 @@ int RoomFor(ItemType kind)
     for (const Ref<PackageTable>& entry : game.PackageTables())
         if (PackageTable* table = entry.Get(); table && table->IsLive() && kind == table->ingredientType)
             room += table->MaxIngredientValue() - table->StorageIngredients().Count();
-    // A window takes packages of any kind.
-    if (CarriedStack::IsPackage(kind))
-        for (const Ref<DriveCarCounter>& entry : game.DriveCarCounters())
-            if (DriveCarCounter* window = entry.Get(); window && window->IsLive())
-                room += window->MaxItemValue() - window->GetItems().Count();
+    for (const Ref<DriveCarCounter>& entry : game.DriveCarCounters())
+        if (DriveCarCounter* window = entry.Get(); window && window->IsLive() && kind == window->itemType)
+            room += window->MaxItemValue() - window->GetItems().Count();
     for (const Ref<Worker>& entry : game.CurStageData().Workers())
         if (Worker* worker = entry.Get())
             for (const Ref<Item>& item : worker->GetItems())
-                room -= item && (item->Kind() == kind ||
-                                 (CarriedStack::IsPackage(kind) && CarriedStack::IsPackage(item->Kind())))
-                            ? 1
-                            : 0;
+                room -= item && item->Kind() == kind ? 1 : 0;
     return room;
 }
 

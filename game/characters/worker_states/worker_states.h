@@ -208,43 +208,52 @@ private:
     static Engine::Routine DeliveryCoroutine(Worker* worker);
 };
 
+/// What the three stocking states share: the unloading routine in the worker's `storage`, which puts the load item by
+/// item onto the claimed station's stack that takes its kind, and the release of that station on leaving.
+class Storage : public State<Worker>
+{
+public:
+    void Enter(Worker& worker) override;
+    void Exit(Worker& worker) override;
+
+    /// Clears the work flags, the claim and the worker's target field of the station.
+    virtual void Release(Worker& worker) const = 0;
+
+protected:
+    virtual Engine::Routine StorageCoroutine(Worker* worker) const = 0;
+};
+
 /// Unloads onto the counter's stack that takes the load's kind.
-class CounterStorage final : public State<Worker>
+class CounterStorage final : public Storage
 {
 public:
     static CounterStorage& instance();
-
-    void Enter(Worker& worker) override;
-    void Exit(Worker& worker) override;
+    void Release(Worker& worker) const override;
 
 private:
-    static Engine::Routine StorageCoroutine(Worker* worker);
+    Engine::Routine StorageCoroutine(Worker* worker) const override;
 };
 
 /// Unloads coffee onto a package table's input.
-class PackageTableStorage final : public State<Worker>
+class PackageTableStorage final : public Storage
 {
 public:
     static PackageTableStorage& instance();
-
-    void Enter(Worker& worker) override;
-    void Exit(Worker& worker) override;
+    void Release(Worker& worker) const override;
 
 private:
-    static Engine::Routine StorageCoroutine(Worker* worker);
+    Engine::Routine StorageCoroutine(Worker* worker) const override;
 };
 
 /// Unloads packages onto a drive-through window.
-class DriveCarCounterStorage final : public State<Worker>
+class DriveCarCounterStorage final : public Storage
 {
 public:
     static DriveCarCounterStorage& instance();
-
-    void Enter(Worker& worker) override;
-    void Exit(Worker& worker) override;
+    void Release(Worker& worker) const override;
 
 private:
-    static Engine::Routine StorageCoroutine(Worker* worker);
+    Engine::Routine StorageCoroutine(Worker* worker) const override;
 };
 
 /// Sends a worker with cups to the nearest bin; it decides within its entry.

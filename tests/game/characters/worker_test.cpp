@@ -4,6 +4,7 @@
 #include "game/core/stage.h"
 #include "game/stations/coffee_machine.h"
 #include "game/stations/counter.h"
+#include "game/stations/drive_car_counter.h"
 #include "game/stations/package_table.h"
 #include "game/stations/table.h"
 #include "game/stations/transfer.h"
@@ -322,6 +323,32 @@ TEST_F(WorkerTest, StockingALoadThatFitsNoStackLetsTheStationGo)
     EXPECT_TRUE(IsIn<Worker_State::Idle>(worker));
     EXPECT_FALSE(counter->workerTarget || worker.targetCounter || counter->workerStorageCoffeeEnter);
     EXPECT_EQ(worker.GetItems().Count(), 1);
+}
+
+TEST_F(WorkerTest, AWindowIsStockedOnlyWithThePackagesItSells)
+{
+    // Both carry the first cafe's packages; one window sells another cafe's.
+    Load(R"(, {"name": "Right", "template": "stations/drive_window", "position": [0, 0, -4],
+               "components": {"DriveCarCounter": {"_maxItemValue": 4}}},
+              {"name": "Wrong", "template": "stations/drive_window", "position": [1, 0, -4],
+               "components": {"DriveCarCounter": {"itemType": "CoffeePackage2", "_maxItemValue": 4}}})");
+    const std::pair<std::string_view, std::string_view> staffAndWindow[] = {{"Worker1", "Right"}, {"Worker2", "Wrong"}};
+    for (const auto& [name, windowName] : staffAndWindow)
+    {
+        Worker& worker = Hire(name);
+        DriveCarCounter& window = At<DriveCarCounter>(fmt::format("Stage/{}", windowName));
+        Step();
+        Give(worker, ItemType::CoffeePackage, 2);
+        worker.targetDriveCarCounter = window;
+        window.workerTarget = worker;
+        worker.thisStateMachine().ChangeState(Worker_State::DriveCarCounterStorage::instance());
+    }
+    RunFor(1);
+    EXPECT_EQ(At<DriveCarCounter>("Stage/Right").GetItems().Count(), 2);
+    EXPECT_TRUE(At<Worker>("Stage/Worker1").GetItems().IsEmpty());
+    EXPECT_TRUE(At<DriveCarCounter>("Stage/Wrong").GetItems().IsEmpty()) << "another kind is never put there";
+    EXPECT_EQ(At<Worker>("Stage/Worker2").GetItems().Count(), 2);
+    EXPECT_FALSE(At<DriveCarCounter>("Stage/Wrong").workerStorageEnter);
 }
 
 TEST_F(WorkerTest, AWorkerSwitchedOffAndOnAgainStartsAfreshInTheHub)
