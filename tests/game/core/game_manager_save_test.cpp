@@ -238,6 +238,22 @@ TEST_F(GameManagerSaveTest, NumbersOutOfRangeAreBroughtIntoRangeOnRestore)
     EXPECT_EQ(Game().InstanceData()[1].guideProgressIndex, 0);
 }
 
+TEST_F(GameManagerSaveTest, AStoredStageOutOfRangeLeadsToTheFurthestOpenCafe)
+{
+    // The second cafe is neither opened by its key nor by a complete first cafe: the player does not have it.
+    for (const int stored : {7, -1})
+    {
+        store.Put("StageIndex", stored);
+        store.Put("Stage_0_stageProgress", 0.5f);
+        Start();
+        EXPECT_EQ(Game().StageIndex(), 0) << stored;
+    }
+    store.Put("StageIndex", 7);
+    store.Put("Stage_1", 1);
+    Start();
+    EXPECT_EQ(Game().StageIndex(), 1);
+}
+
 TEST_F(GameManagerSaveTest, DamagedCountsOfTheCurrentStageAreBounded)
 {
     store.Put("Stage_0_nodeGrade", std::string("-7;9"));
