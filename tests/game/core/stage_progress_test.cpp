@@ -4,7 +4,6 @@
 #include "engine/sound/sound_source.h"
 #include "game/areas/door_create_area.h"
 #include "game/core/follow_camera.h"
-#include "game/core/sound_manager.h"
 #include "game/core/stage.h"
 #include "game/interface/ui_manager.h"
 #include "tests/game/support/game_test.h"
@@ -184,7 +183,6 @@ TEST_F(StageProgressTest, TheBuildThatCompletesACafeIsCheeredButNotTheLastCafesO
                       "_audioStorage": "sounds", "_fx": "Effects"}}, "children": [
                       {"name": "Effects", "components": {"SoundSource": {}}}]})",
                   .stageCount = c.stageCount});
-        Singletons::soundManager = SoundManager::Instance();
         Scene::Find("Stage0/Root/Spot")->Get<DoorCreateArea>()->door = Scene::Find("Stage0/Root/Door");
         Game().StageProgressCheck(kZero, c.isBuild);
         EXPECT_EQ(effects()->IsPlaying(), c.isCheered) << c.stageCount << " " << c.isBuild;
