@@ -6,7 +6,6 @@
 #include "game/characters/player.h"
 #include "game/core/game_manager.h"
 #include "game/core/singletons.h"
-#include "game/core/sound_manager.h"
 #include "game/game_components.h"
 #include "game/interface/guide_manager.h"
 #include "game/interface/ui_manager.h"
@@ -99,8 +98,6 @@ protected:
     void Start()
     {
         LoadScene(kScene);
-        // The sound manager does not enter itself yet; the counter plays music as it opens.
-        Singletons::soundManager = SoundManager::Instance();
         Step();
     }
     void QuitAndStart()
