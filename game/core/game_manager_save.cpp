@@ -292,6 +292,33 @@ void ShowEnterButtons(UIManager& ui, int current)
     SetShown(ui.stageListCurrentStage, current, true);
 }
 
+/// Whether stage `n` after the first is open: its key says so, or the stage before it stands complete, which opens
+/// it as the game loads.
+bool IsStageOpen(GameManager& game, int n)
+{
+    const std::string key = UnlockKey(n);
+    if (Engine::Prefs::HasKey(key) && Engine::Prefs::GetInt(key) == kUnlockOpen)
+        return true;
+    auto& records = game.InstanceData();
+    return records.HasIndex(n - 1) && MyMath::Math::CeilToInt(records[n - 1].stageProgress * 100) >= kOpenPercent;
+}
+
+/// The stored current stage. One that names no stage of the game leads to the furthest cafe that the player has
+/// opened, never to one still locked.
+int StoredStageIndex(GameManager& game)
+{
+    if (!Engine::Prefs::HasKey("StageIndex"))
+        return 0;
+    const int stored = Engine::Prefs::GetInt("StageIndex");
+    if (game.StageDatas().HasIndex(stored))
+        return stored;
+    int furthest = 0;
+    for (int n = 1; n < game.StageDatas().Count(); ++n)
+        if (IsStageOpen(game, n))
+            furthest = n;
+    return furthest;
+}
+
 /// Opens, offers or keeps locked each stage after the first by its key and by the stage before it.
 void ShowUnlocks(GameManager& game)
 {
@@ -439,19 +466,8 @@ Engine::Routine GameManager::SaveCoroutine()
 
 void GameManager::LoadInstanceData()
 {
-    // A stored number out of range would index past the stages or the level tables: it is brought into range here.
-    if (Engine::Prefs::HasKey("StageIndex"))
-        _stageIndex = std::clamp(Engine::Prefs::GetInt("StageIndex"), 0, std::max(_stageDatas.Count() - 1, 0));
-    else
-        _stageIndex = 0;
-    if (const auto balloons = Singletons::orderBalloonManager)
-        balloons->ChangeSpriteAsset(_stageIndex);
-
-    _money = Engine::Prefs::HasKey("Money") ? SaturateMoney(Engine::Prefs::GetInt("Money")) : 0;
-
-    if (const auto ui = Singletons::uiManager)
-        ShowEnterButtons(*ui, _stageIndex);
-
+    // The records come first: a stored stage index out of range is brought to a cafe that they show as open. A
+    // stored number out of range would index past the stages or the level tables: each is brought into range here.
     for (int i = 0; i < _instanceData.Count(); ++i)
     {
         _instanceData[i].stageIndex = i;
@@ -459,6 +475,15 @@ void GameManager::LoadInstanceData()
         if (i < _stageDatas.Count())
             ClampRecord(_instanceData[i], *_stageDatas[i]);
     }
+
+    _stageIndex = StoredStageIndex(*this);
+    if (const auto balloons = Singletons::orderBalloonManager)
+        balloons->ChangeSpriteAsset(_stageIndex);
+
+    _money = Engine::Prefs::HasKey("Money") ? SaturateMoney(Engine::Prefs::GetInt("Money")) : 0;
+
+    if (const auto ui = Singletons::uiManager)
+        ShowEnterButtons(*ui, _stageIndex);
 
     ShowUnlocks(*this);
 }

@@ -15,9 +15,6 @@ constexpr int kPunchSwings = 3;
 constexpr float kPunchElasticity = 1;
 /// A pop starts from this share of the full size.
 constexpr float kPopStartScale = 0.2f;
-/// Metres of the floor section's hop, and how much it springs.
-constexpr float kHopHeight = 0.5f;
-constexpr float kHopPunch = 0.1f;
 
 bool IsSettingUp()
 {
@@ -56,45 +53,4 @@ void Helper::PopBuilt(Engine::Transform& transform, const Engine::Animator* appe
 {
     if (!appearAnimator)
         CreateAnimation(transform, transform.LocalScale(), kBuildPopPower);
-}
-
-void Helper::CreateAnimationY(Engine::Transform& transform, float power)
-{
-    if (IsSettingUp())
-    {
-        transform.SetLocalScale(Engine::kOne);
-        return;
-    }
-    transform.SetLocalScale({1, 0, 1});
-    Engine::Sequence(transform)
-        .Append(Engine::Tweens::Scale(transform, Engine::kOne, kStepSeconds).SetEase(Engine::Ease::Linear))
-        .Append(Engine::Tweens::PunchScale(transform, {0, power, 0}, kPunchSeconds, kPunchSwings, kPunchElasticity)
-                    .SetEase(Engine::Ease::Linear));
-}
-
-void Helper::UnlockFloorAnimation(Engine::Transform& transform)
-{
-    if (IsSettingUp())
-    {
-        transform.SetLocalScale(Engine::kOne);
-        return;
-    }
-    const Engine::Vec3 rest = transform.Position();
-    Engine::Sequence(transform)
-        .Append(Engine::Tweens::Move(transform, rest + Engine::Vec3(0, kHopHeight, 0), kStepSeconds))
-        .Append(Engine::Tweens::PunchScale(transform, Engine::Vec3(kHopPunch), kPunchSeconds, kPunchSwings,
-                                           kPunchElasticity)
-                    .SetEase(Engine::Ease::Linear))
-        .Append(Engine::Tweens::Move(transform, rest, kStepSeconds));
-}
-
-void Helper::DisableAnimation(Engine::Transform& transform)
-{
-    if (IsSettingUp())
-    {
-        transform.SetLocalScale(Engine::kZero);
-        return;
-    }
-    transform.SetLocalScale(Engine::kOne);
-    Engine::Tweens::Scale(transform, Engine::kZero, kStepSeconds).SetEase(Engine::Ease::Linear);
 }

@@ -22,13 +22,4 @@ public:
     static void PopBuilt(Engine::Transform& transform, const Engine::Animator* appearAnimator);
     /// How far a freshly built piece springs past its size.
     static constexpr float kBuildPopPower = 0.2f;
-
-    // While the scene is still being set up (game time 0) each of these ends in its final look at once, so that a
-    // restored cafe does not pop up piece by piece. Nothing calls the three below yet.
-    /// Grows up from the floor and springs.
-    static void CreateAnimationY(Engine::Transform& transform, float power);
-    /// Hops, springs and lands.
-    static void UnlockFloorAnimation(Engine::Transform& transform);
-    /// Shrinks away.
-    static void DisableAnimation(Engine::Transform& transform);
 };

@@ -6,7 +6,6 @@
 #include "game/characters/player.h"
 #include "game/core/game_manager.h"
 #include "game/core/singletons.h"
-#include "game/core/sound_manager.h"
 #include "game/game_components.h"
 #include "game/interface/guide_manager.h"
 #include "game/interface/ui_manager.h"
@@ -99,8 +98,6 @@ protected:
     void Start()
     {
         LoadScene(kScene);
-        // The sound manager does not enter itself yet; the counter plays music as it opens.
-        Singletons::soundManager = SoundManager::Instance();
         Step();
     }
     void QuitAndStart()
@@ -236,6 +233,22 @@ TEST_F(GameManagerSaveTest, NumbersOutOfRangeAreBroughtIntoRangeOnRestore)
     EXPECT_EQ(record.stageProgress, 1.0f);
     EXPECT_EQ(record.guideProgressIndex, 4);
     EXPECT_EQ(Game().InstanceData()[1].guideProgressIndex, 0);
+}
+
+TEST_F(GameManagerSaveTest, AStoredStageOutOfRangeLeadsToTheFurthestOpenCafe)
+{
+    // The second cafe is neither opened by its key nor by a complete first cafe: the player does not have it.
+    for (const int stored : {7, -1})
+    {
+        store.Put("StageIndex", stored);
+        store.Put("Stage_0_stageProgress", 0.5f);
+        Start();
+        EXPECT_EQ(Game().StageIndex(), 0) << stored;
+    }
+    store.Put("StageIndex", 7);
+    store.Put("Stage_1", 1);
+    Start();
+    EXPECT_EQ(Game().StageIndex(), 1);
 }
 
 TEST_F(GameManagerSaveTest, DamagedCountsOfTheCurrentStageAreBounded)
