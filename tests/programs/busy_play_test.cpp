@@ -14,10 +14,12 @@ const std::vector<std::string> kBusyGame = {"--prefs", TABLEHOP_BUSY_GAME, "--no
 /// visitor paints its models when it comes, and the first VIP car comes after two minutes.
 constexpr const char* kWarmUp = "play purchases=1 limit=240";
 constexpr const char* kSteadyPlay = "play purchases=1 limit=60";
-/// What steady play and the busiest frame may cost at most today. The aim is fewer than one allocation in ten frames
-/// and 150,000 triangles; docs/performance.md tells what still stands in the way.
+/// What steady play and the busiest frame may cost at most. The aim is fewer than one allocation in ten frames;
+/// docs/performance.md tells what still stands in the way.
 constexpr int64_t kFramesPerAllocation = 8;
-constexpr int kMostTriangles = 360000;
+constexpr int kMostTrianglesInView = 150000;
+/// With those drawn into the shadow map, which are not seen themselves.
+constexpr int kMostTriangles = 210000;
 constexpr int kMostDrawCalls = 150;
 
 class BusyPlayTest : public testing::Test
@@ -49,6 +51,7 @@ TEST_F(BusyPlayTest, TheBusiestCafeDrawsInFewCalls)
     const json drawn = game.Do("shot " + (folder.Path() / "busy.png").string());
     EXPECT_LE(drawn["drawCalls"], kMostDrawCalls) << "shadows and interface included";
     EXPECT_LE(drawn["triangles"], kMostTriangles);
+    EXPECT_LE(drawn["triangles"].get<int>() - drawn["shadowTriangles"].get<int>(), kMostTrianglesInView);
 }
 
 } // namespace

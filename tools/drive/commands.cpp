@@ -55,7 +55,7 @@ Json RoamFor(Run& run, Arguments& arguments)
 Json Shot(Run& run, Arguments& arguments)
 {
     const Engine::DrawStats stats = run.Shoot(arguments.Rest());
-    return {{"drawCalls", stats.drawCalls}, {"triangles", stats.triangles}};
+    return {{"drawCalls", stats.drawCalls}, {"triangles", stats.triangles}, {"shadowTriangles", stats.shadowTriangles}};
 }
 
 // clang-format off
