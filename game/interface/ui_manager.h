@@ -348,6 +348,8 @@ private:
 
     // Boost offers.
     void BoostFields(Engine::FieldList& fields);
+    /// Binds the boost popups' titles and duration labels to their text keys.
+    void BindBoostLabels();
     void MapFields(Engine::FieldList& fields);
     enum class FloorKind
     {
