@@ -116,7 +116,7 @@ public:
     void PlayerSpeedUpgrade();
     void PlayerPriceUpUpgrade();
 
-    // Boost offers and the HUD's boost timers (ui_manager_boosts.cpp).
+    // Boost offers (ui_manager_boosts.cpp) and the HUD's boost timers (ui_manager_boost_icons.cpp).
     void MoneyBoostUIOpen();
     /// `itemIndex` is the pad's skate variant at its level.
     void PlayerMoveSpeedBoostUIOpen(int itemIndex);
