@@ -15,6 +15,7 @@
 #include "game/core/sound_manager.h"
 #include "game/interface/guide_step.h"
 #include "game/interface/ui_manager.h"
+#include "game/interface/ui_objects.h"
 #include "game/stations/coffee_machine.h"
 #include "game/stations/counter.h"
 #include "game/stations/drive_car_counter.h"
@@ -24,6 +25,7 @@
 #include <array>
 
 using namespace Engine;
+using UIObjects::SetShown;
 
 namespace
 {
@@ -46,12 +48,6 @@ constexpr std::array<Kind, 4> kKinds{{
 constexpr RoutineName kChangeADAreaCoroutine = "ChangeADAreaCoroutine";
 
 const List<CostItem> kNoPrice;
-
-void SetShown(const Ref<Object>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
 
 void SetGaugeAt(const Ref<Object>& gauge, float value)
 {

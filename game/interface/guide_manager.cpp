@@ -91,9 +91,9 @@ void GuideManager::Active()
     GameManager& game = *Singletons::gameManager;
     const auto& stages = _data->StageGuide();
     const int stage = game.StageIndex();
-    if (!stages.HasIndex(stage) || !stages[stage].guide.HasIndex(currentGuideIndex))
+    if (!stages.HasIndex(stage) || !stages[stage].guide.HasIndex(_currentGuideIndex))
         return;
-    const Guide& step = stages[stage].guide[currentGuideIndex];
+    const Guide& step = stages[stage].guide[_currentGuideIndex];
     // Bills against currency units, as the shipped game compares them.
     if (CheckAreaCost(step) > game.Money())
         return;
@@ -110,7 +110,7 @@ void GuideManager::Show(const Guide& step)
         }
         catch (const std::exception& failure)
         {
-            Log::Error("[GuideManager.Active] step {}: {} failed: {}", currentGuideIndex, what, failure.what());
+            Log::Error("[GuideManager.Active] step {}: {} failed: {}", _currentGuideIndex, what, failure.what());
         }
     };
 
@@ -146,7 +146,7 @@ void GuideManager::InActive()
     if (const Ref<UIManager> ui = Singletons::uiManager)
         ui->InActiveGuide();
     InActiveArrow();
-    ++currentGuideIndex;
+    ++_currentGuideIndex;
 }
 
 void GuideManager::InActiveArrow()

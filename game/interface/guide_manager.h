@@ -35,13 +35,11 @@ public:
     GuideData& Data() const { return *_data; }
     Engine::Ref<GuideData> DataRef() const { return _data; }
     /// The current step of the current stage; a plain value, saved with the stage.
-    int GuideIndex() const { return currentGuideIndex; }
-    void SetGuideIndex(int index) { currentGuideIndex = index; }
+    int GuideIndex() const { return _currentGuideIndex; }
+    void SetGuideIndex(int index) { _currentGuideIndex = index; }
     Engine::Ref<Engine::Object> ArrowTransform() const;
 
     void Fields(Engine::FieldList& fields) override;
-
-    int currentGuideIndex = 0;
 
 protected:
     void Awake() override;
@@ -55,5 +53,6 @@ private:
 
     Engine::Ref<Engine::Camera> _cam;
     Engine::Ref<GuideData> _data;
+    int _currentGuideIndex = 0;
     Engine::Ref<GuideArrow> _guideArrow;
 };

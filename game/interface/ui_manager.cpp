@@ -14,6 +14,7 @@
 #include "game/interface/guide_text.h"
 #include "game/interface/stage_progress_ui.h"
 #include "game/interface/tmp_integer_text.h"
+#include "game/interface/ui_text.h"
 
 #include <charconv>
 
@@ -27,6 +28,18 @@ constexpr Color kPointBought{251.0f / 255, 117.0f / 255, 0, 1};
 /// The HUD counter writes amounts up to this one whole, and larger ones in K, M or B with two decimals, cut.
 constexpr int kWholeAmountUpTo = 999;
 constexpr int kCounterDecimals = 2;
+
+void Bind(const Ref<Label>& label, std::string_view key)
+{
+    if (label)
+        UIText::Localize(*label, key);
+}
+
+void Bind(const List<Ref<Label>>& labels, std::string_view key)
+{
+    for (const Ref<Label>& label : labels)
+        Bind(label, key);
+}
 
 } // namespace
 
@@ -103,6 +116,29 @@ void UIManager::OnEnable()
             PlayerCapacityBoostIconChange();
         });
     }
+    BindBoostLabels();
+}
+
+void UIManager::BindBoostLabels()
+{
+    // Bound so that a change of language writes them again; the eating-speed labels keep what the scene gave them.
+    Bind(playerMoveSpeedBoostText, "Boost_Speed");
+    Bind(playerMoveSpeedBoostTextTemp, "Boost_Speed");
+    Bind(playerCapacityBoostText, "Boost_Capacity");
+    Bind(playerCapacityBoostTextTemp, "Boost_Capacity");
+    Bind(workerMoveSpeedBoost.text, "Boost_Worker_Speed");
+    Bind(workerMoveSpeedBoost.textTemp, "Boost_Worker_Speed");
+    Bind(workerCapacityBoost.text, "Boost_Worker_Capacity");
+    Bind(workerCapacityBoost.textTemp, "Boost_Worker_Capacity");
+    Bind(playerPriceUpBoost.text, "Boost_PriceUp");
+    Bind(playerPriceUpBoost.textTemp, "Boost_PriceUp");
+    Bind(playerMoveSpeedBoostTimeText, "Boost_Timer");
+    Bind(playerCapacityBoostTimeText, "Boost_Timer");
+    for (const Ref<Label>& label :
+         {playerMoveSpeedBoostTimeTextTemp, playerCapacityBoostTimeTextTemp, workerMoveSpeedBoost.timeText,
+          workerMoveSpeedBoost.timeTextTemp, workerCapacityBoost.timeText, workerCapacityBoost.timeTextTemp,
+          playerPriceUpBoost.timeText, playerPriceUpBoost.timeTextTemp})
+        Bind(label, "Boost_Timer");
 }
 
 void UIManager::OnDisable()

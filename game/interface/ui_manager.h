@@ -116,7 +116,7 @@ public:
     void PlayerSpeedUpgrade();
     void PlayerPriceUpUpgrade();
 
-    // Boost offers and the HUD's boost timers (ui_manager_boosts.cpp).
+    // Boost offers (ui_manager_boosts.cpp) and the HUD's boost timers (ui_manager_boost_icons.cpp).
     void MoneyBoostUIOpen();
     /// `itemIndex` is the pad's skate variant at its level.
     void PlayerMoveSpeedBoostUIOpen(int itemIndex);
@@ -348,6 +348,8 @@ private:
 
     // Boost offers.
     void BoostFields(Engine::FieldList& fields);
+    /// Binds the boost popups' titles and duration labels to their text keys.
+    void BindBoostLabels();
     void MapFields(Engine::FieldList& fields);
     enum class FloorKind
     {

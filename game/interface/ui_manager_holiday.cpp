@@ -8,6 +8,7 @@
 #include "game/core/singletons.h"
 #include "game/core/stage.h"
 #include "game/interface/ui_manager.h"
+#include "game/interface/ui_objects.h"
 
 #include <fmt/format.h>
 
@@ -16,6 +17,7 @@
 #include <memory>
 
 using namespace Engine;
+using UIObjects::SetShown;
 
 namespace
 {
@@ -25,12 +27,6 @@ constexpr std::chrono::local_days kChristmasEnd{std::chrono::year{2023} / std::c
 constexpr int64_t kSecondsPerMinute = 60;
 constexpr int64_t kSecondsPerHour = 3'600;
 constexpr int64_t kSecondsPerDay = 86'400;
-
-void SetShown(const Ref<Object>& object, bool isShown)
-{
-    if (object)
-        object->SetActive(isShown);
-}
 
 } // namespace
 

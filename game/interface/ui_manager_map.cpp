@@ -16,6 +16,7 @@
 #include "game/core/transition_manager.h"
 #include "game/interface/amount_text.h"
 #include "game/interface/ui_manager.h"
+#include "game/interface/ui_objects.h"
 #include "game/interface/ui_text.h"
 
 #include <fmt/format.h>
@@ -23,6 +24,8 @@
 #include <iterator>
 
 using namespace Engine;
+using UIObjects::SetShown;
+using UIObjects::ShowAt;
 using Placement = Quillet::Common::AdsHelper::EPlacement;
 
 namespace
@@ -39,22 +42,10 @@ constexpr float kEnterWithOffline = -80;
 constexpr Vec2 kSlotWithOffline{6, -36};
 constexpr Vec2 kSlotWithoutOffline{60, -36};
 
-void SetShown(const Ref<Object>& object, bool isShown)
-{
-    if (object)
-        object->SetActive(isShown);
-}
-
 template <class T>
 T* At(const List<Ref<T>>& items, int index)
 {
     return index >= 0 && index < items.Count() ? items[index].Get() : nullptr;
-}
-
-void SetShownAt(const List<Ref<Object>>& objects, int index, bool isShown)
-{
-    if (Object* object = At(objects, index))
-        object->SetActive(isShown);
 }
 
 std::string StageKey(int stage)
@@ -267,7 +258,7 @@ void UIManager::StagePopupOpen(int i)
     GameManager& game = *Singletons::gameManager;
     selectStageIndex = i;
     SetShown(stagePopupCurrentStage, i == game.StageIndex());
-    SetShownAt(worldMapStageNewPin, i, false);
+    ShowAt(worldMapStageNewPin, i, false);
     if (DecideStagePopup(i))
     {
         if (i == 0)
@@ -297,10 +288,10 @@ void UIManager::MovePins(int next)
     const int current = Singletons::gameManager->StageIndex();
     if (next == current)
         return;
-    SetShownAt(worldMapStagePin, next, false);
-    SetShownAt(worldMapCurStagePin, next, true);
-    SetShownAt(worldMapStagePin, current, true);
-    SetShownAt(worldMapCurStagePin, current, false);
+    ShowAt(worldMapStagePin, next, false);
+    ShowAt(worldMapCurStagePin, next, true);
+    ShowAt(worldMapStagePin, current, true);
+    ShowAt(worldMapCurStagePin, current, false);
 }
 
 void UIManager::StagePopupEnter()
@@ -323,7 +314,7 @@ void UIManager::StageEnterADReward(int i)
     Singletons::gameManager->StageChange(i);
     if (CanvasImage* image = At(worldMapStageImages, i); image && i < worldMapStageColor.Count())
         image->SetColor(worldMapStageColor[i]);
-    SetShownAt(worldMapLock, i, false);
+    ShowAt(worldMapLock, i, false);
 }
 
 void UIManager::StagePopupEnterAD()
@@ -356,8 +347,8 @@ void UIManager::StageListUIOpen()
     for (int i = 0; i < waiting.Count(); ++i)
     {
         const bool hasIncome = waiting[i] >= 1;
-        SetShownAt(stageListOfflineBox, i, hasIncome);
-        SetShownAt(stageListOfflineButton, i, hasIncome);
+        ShowAt(stageListOfflineBox, i, hasIncome);
+        ShowAt(stageListOfflineButton, i, hasIncome);
         if (hasIncome)
             if (Label* label = At(stageListOfflineText, i))
             {

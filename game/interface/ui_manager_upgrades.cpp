@@ -18,11 +18,13 @@
 #include "game/core/stage.h"
 #include "game/interface/amount_text.h"
 #include "game/interface/ui_manager.h"
+#include "game/interface/ui_objects.h"
 #include "game/interface/ui_text.h"
 
 using namespace Engine;
 using Quillet::Common::AdsHelper;
 using Quillet::Common::AnalyticsHelper;
+using UIObjects::SetShown;
 
 namespace
 {
@@ -148,12 +150,6 @@ int64_t MoneyPrice(int entry)
 bool CanPay(int entry)
 {
     return Game().Money() >= MoneyPrice(entry);
-}
-
-void SetShown(const Ref<Object>& object, bool isShown)
-{
-    if (object)
-        object->SetActive(isShown);
 }
 
 } // namespace

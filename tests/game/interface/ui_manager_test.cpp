@@ -1,5 +1,9 @@
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/label.h"
 #include "engine/core/time.h"
+#include "framework/localize/font_manager.h"
+#include "framework/statics/data_base.h"
+#include "framework/statics/locale.h"
 #include "game/game_components.h"
 #include "game/interface/ui_manager.h"
 #include "tests/game/support/game_test.h"
@@ -81,4 +85,25 @@ TEST_F(RewardedOfferTest, WithAdsSwitchedOffTheRewardComesAtOnceAndTheGuardStays
     Ui().OfferRewardedAd(Quillet::Common::AdsHelper::EPlacement::offline_reward, [&rewards] { ++rewards; });
     EXPECT_EQ(rewards, 1);
     EXPECT_FALSE(Guard().IsActive());
+}
+
+TEST_F(UIManagerTest, TheBoostWordingIsBoundSoThatItFollowsTheLanguage)
+{
+    Quillet::Statics::DataBase::Parse<Quillet::Statics::Locale>(R"([{"key": "text"},
+        {"key": "Boost_Speed", "en": "Speed +", "ja": "スピード +"},
+        {"key": "Boost_Timer", "en": "min", "ja": "分"}])");
+    LoadScene(R"([{"name": "Ui", "components": {"Canvas": {}}, "children": [
+        {"name": "Interface", "components": {"UIManager": {"playerMoveSpeedBoostTextTemp": "../Speed",
+                                                           "playerMoveSpeedBoostTimeTextTemp": "../Timer",
+                                                           "workerMoveSpeedBoostTimeText": "../WorkerTimer"}}},
+        {"name": "Speed", "components": {"CanvasRect": {}, "Label": {}}},
+        {"name": "Timer", "components": {"CanvasRect": {}, "Label": {}}},
+        {"name": "WorkerTimer", "components": {"CanvasRect": {}, "Label": {}}}]}])");
+    EXPECT_EQ(At<Label>("Ui/Speed").Text(), "Speed +");
+    EXPECT_EQ(At<Label>("Ui/Timer").Text(), "min");
+
+    Quillet::Localize::FontManager::Instance().ChangeLanguage(SystemLanguage::Japanese);
+    EXPECT_EQ(At<Label>("Ui/Speed").Text(), "スピード +");
+    EXPECT_EQ(At<Label>("Ui/Timer").Text(), "分");
+    EXPECT_EQ(At<Label>("Ui/WorkerTimer").Text(), "分");
 }
