@@ -155,6 +155,12 @@ void ApplovinAdapter::ShowInterstitial(std::function<void(bool)> callback, const
             callback(false);
         return;
     }
+    OpenInterstitial(std::move(callback), interstitialPlacement, waitUntilLoaded, timeOut);
+}
+
+void ApplovinAdapter::OpenInterstitial(std::function<void(bool)> callback, std::string placement,
+                                       bool waitUntilLoaded, float timeOut)
+{
     SendFunnel(EInterstitialAdsFunnel::ADFN_ISC_8_ID);
     if (_units.interstitial.empty())
     {
@@ -163,7 +169,7 @@ void ApplovinAdapter::ShowInterstitial(std::function<void(bool)> callback, const
         return;
     }
     Stop(_interstitialTimeOut);
-    _interstitialPlacement = interstitialPlacement;
+    _interstitialPlacement = std::move(placement);
     _interstitialCallback = std::move(callback);
     _interstitialShow = true;
     _interstitialOnScreen = false;
@@ -403,8 +409,12 @@ void ApplovinAdapter::OnAdLoaded(AdFormat format, const std::string& adUnitId)
     case AdFormat::Interstitial:
         Engine::Log::Info("[ApplovinAdapter] interstitial loaded: {}", adUnitId);
         _retryAttempt = 0;
-        if (_interstitialShow && !_interstitialOnScreen && IsInterstitialReady())
-            ShowReadyInterstitial();
+        if (_interstitialShow && !_interstitialOnScreen)
+        {
+            // The request that waits for this ad runs again, without waiting; being open does not refuse it.
+            SendFunnel(EInterstitialAdsFunnel::ADFN_ISC_7_CALLBACK);
+            OpenInterstitial(std::exchange(_interstitialCallback, nullptr), _interstitialPlacement, false, 0);
+        }
         break;
     case AdFormat::Rewarded:
         Engine::Log::Info("Rewarded ad loaded");
