@@ -158,8 +158,8 @@ void ApplovinAdapter::ShowInterstitial(std::function<void(bool)> callback, const
     OpenInterstitial(std::move(callback), interstitialPlacement, waitUntilLoaded, timeOut);
 }
 
-void ApplovinAdapter::OpenInterstitial(std::function<void(bool)> callback, std::string placement,
-                                       bool waitUntilLoaded, float timeOut)
+void ApplovinAdapter::OpenInterstitial(std::function<void(bool)> callback, std::string placement, bool waitUntilLoaded,
+                                       float timeOut)
 {
     SendFunnel(EInterstitialAdsFunnel::ADFN_ISC_8_ID);
     if (_units.interstitial.empty())
