@@ -106,29 +106,15 @@ void ApplovinAdapter::OnSdkInitialized()
     Engine::Log::Info("[ApplovinAdapter] the ad network is up");
     _isSdkReady = true;
     _sdk->SetPrivacy(true, false, false);
-    InitializeInterstitialAds();
-    InitializeRewardedAds();
-    InitializeBannerAds();
+    // The listener hears every kind's events already; the interstitial and the rewarded video load their first ad,
+    // and a banner loads only when it is asked for.
+    LoadInterstitial();
+    LoadRewardedAd();
     if (BuildTools::BuildSetting::IS_DEV() && Engine::Prefs::GetInt(kSdkTestKey) == 0)
     {
         Engine::Prefs::SetInt(kSdkTestKey, 1);
         _sdk->ShowMediationDebugger();
     }
-}
-
-void ApplovinAdapter::InitializeInterstitialAds()
-{
-    LoadInterstitial();
-}
-
-void ApplovinAdapter::InitializeRewardedAds()
-{
-    LoadRewardedAd();
-}
-
-void ApplovinAdapter::InitializeBannerAds()
-{
-    // Banners load only when asked for.
 }
 
 // Interstitials.
