@@ -5,6 +5,8 @@
 #include "tests/framework/core/fake_services.h"
 #include "tests/support/world_test.h"
 
+#include <ranges>
+
 using namespace Quillet::Core::AnalyticsV2;
 using Sender = AnalyticsSender;
 
@@ -89,10 +91,9 @@ TEST_F(AttributionTest, TheImpressionTokensByNameAreKeyedByTheirCount)
     assets.Write("settings/Quillet/AdjustEvents.json",
                  R"({"first_open": "open", "ad_impression_1": "one", "ad_impression_100": "hundred"})");
     const std::map<int, std::string>& tokens = Util::ImpressionTokenSet();
-    std::vector<int> counts;
-    for (const auto& [count, token] : tokens)
-        counts.push_back(count);
-    EXPECT_THAT(counts, testing::ElementsAre(1, 3, 5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100));
+    const auto keys = tokens | std::views::keys;
+    EXPECT_THAT(std::vector<int>(keys.begin(), keys.end()),
+                testing::ElementsAre(1, 3, 5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100));
     EXPECT_EQ(tokens.at(1), "one");
     EXPECT_EQ(tokens.at(3), "");
     EXPECT_EQ(tokens.at(100), "hundred");
