@@ -54,6 +54,7 @@ public:
     /// A paced interstitial; the game asks for none.
     static void ShowInterstitial(EPlacement placement, const std::function<void()>& doneCallback);
 
+private:
     // The same by placement text.
     static void ShowRewardedVideoAdsFor(const std::string& placement, Engine::Callback<void(bool)> doneCallback);
     static void ShowInterstitialFor(const std::string& placement, const std::function<void()>& doneCallback);

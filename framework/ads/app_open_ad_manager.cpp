@@ -20,12 +20,6 @@ const std::string& AppOpenAdManager::AD_UNIT_ID()
     return BuildTools::BuildSetting::APPOPEN_AD_ID();
 }
 
-void AppOpenAdManager::Reset()
-{
-    _ad.reset();
-    _isShowingAd = false;
-}
-
 void AppOpenAdManager::Load()
 {
     Sdk::AppOpenAds* sdk = Sdk::Services::Current().appOpenAds;

@@ -22,20 +22,18 @@ public:
     // NOLINTNEXTLINE(readability-identifier-naming): the setting's name
     static const std::string& AD_UNIT_ID();
 
-    /// Kept for the callers that only ask.
+    /// Starts loading one ad; a failed load is logged and not tried again.
     static void LoadAd() { Instance().Load(); }
-    static bool IsAdAvailable() { return Instance().IsAvailable(); }
+    static bool IsAdAvailable() { return static_cast<bool>(Instance()._ad); }
+    /// Shows the loaded ad unless there is none or one is on the screen.
     static void ShowAdIfAvailable() { Instance().ShowIfAvailable(); }
 
-    void Load();
-    bool IsAvailable() const { return static_cast<bool>(_ad); }
-    void ShowIfAvailable();
     bool IsShowingAd() const { return _isShowingAd; }
 
-    /// Forgets the ad; for a new run in the same process.
-    void Reset();
-
 private:
+    void Load();
+    void ShowIfAvailable();
+
     std::shared_ptr<Sdk::AppOpenAd> _ad;
     bool _isShowingAd = false;
 };

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <string>
 
 namespace Quillet::Core::AnalyticsV2::Handlers
@@ -20,19 +21,36 @@ using Settings = AdjustEventSettings;
 using ValueStyle = Settings::ESpecificValueStyle;
 using ActionStyle = Settings::ESpecificActionStyle;
 
+/// The milestone's token, when the settings give one that is not empty.
+std::optional<std::string> TokenOf(ValueStyle valueStyle, ActionStyle actionStyle, int value)
+{
+    std::string token;
+    if (!Settings::Instance().TryGetSpecificEventToken(valueStyle, actionStyle, value, token) || token.empty())
+        return std::nullopt;
+    return token;
+}
+
 void Track(const std::string& token)
 {
     if (Sdk::AttributionService* attribution = Sdk::Services::Current().attribution)
         attribution->TrackEvent(token);
 }
 
+/// A stage's start or end milestone.
+void SendLevelEvent(ActionStyle actionStyle, std::string_view method, int stageId)
+{
+    const std::optional<std::string> token = TokenOf(ValueStyle::Level, actionStyle, stageId);
+    if (!token)
+        return;
+    DebugLogger::Log("StageEventHandler_Adjust", method, fmt::format("valueStyle: Level,  stageId: {}", stageId));
+    Track(*token);
+}
+
 } // namespace
 
 void AdsEventHandler_Adjust::RevenuePaid(std::string_view adUnitId, const RevenuePaidInfo& info)
 {
-    DebugLogger::Log(_className, "RevenuePaid",
-                     fmt::format("adUnitId: {},  revenue: {},  networkName: {},  adUnitId: {},  placement: {}",
-                                 adUnitId, info.Revenue(), info.NetworkName(), info.AdUnitId(), info.Placement()));
+    DebugLogger::Log(_className, "RevenuePaid", RevenueText(adUnitId, info));
     Sdk::AttributionService* attribution = Sdk::Services::Current().attribution;
     if (!attribution)
         return;
@@ -59,12 +77,12 @@ void AdsEventHandler_Adjust::CountImpression(ValueStyle kind)
 
 void AdsEventHandler_Adjust::TrySendImpressionEvent(ValueStyle valueStyle, int value) const
 {
-    std::string token;
-    if (!Settings::Instance().TryGetSpecificEventToken(valueStyle, ActionStyle::Allways, value, token) || token.empty())
+    const std::optional<std::string> token = TokenOf(valueStyle, ActionStyle::Allways, value);
+    if (!token)
         return;
     DebugLogger::Log(_className, "TrySendImpressionEvent",
                      fmt::format("valueStyle: {},  value: {}", Engine::EnumName(valueStyle), value));
-    Track(token);
+    Track(*token);
 }
 
 void InterstitialEventHandler_Adjust::Start(std::string_view placement)
@@ -110,24 +128,12 @@ void StageEventHandler_Adjust::OnFail(const StageShape& /*shape*/) {}
 
 void StageEventHandler_Adjust::SendStartEvent(int stageId)
 {
-    std::string token;
-    if (!Settings::Instance().TryGetSpecificEventToken(ValueStyle::Level, ActionStyle::Start, stageId, token) ||
-        token.empty())
-        return;
-    DebugLogger::Log("StageEventHandler_Adjust", "SendStartEvent",
-                     fmt::format("valueStyle: Level,  stageId: {}", stageId));
-    Track(token);
+    SendLevelEvent(ActionStyle::Start, "SendStartEvent", stageId);
 }
 
 void StageEventHandler_Adjust::SendCompleteEvent(int stageId)
 {
-    std::string token;
-    if (!Settings::Instance().TryGetSpecificEventToken(ValueStyle::Level, ActionStyle::End, stageId, token) ||
-        token.empty())
-        return;
-    DebugLogger::Log("StageEventHandler_Adjust", "SendCompleteEvent",
-                     fmt::format("valueStyle: Level,  stageId: {}", stageId));
-    Track(token);
+    SendLevelEvent(ActionStyle::End, "SendCompleteEvent", stageId);
 }
 
 } // namespace Quillet::Core::AnalyticsV2::Handlers

@@ -2,6 +2,8 @@
 
 #include "engine/core/enum_names.h"
 
+#include <fmt/format.h>
+
 namespace Quillet::Core::AnalyticsV2::Handlers
 {
 namespace
@@ -40,6 +42,23 @@ std::string_view NameOf(EFunnelAction action)
 std::string_view NameOf(EFunnelEventKey key)
 {
     return Engine::EnumName(key);
+}
+
+std::string FunnelEventName(EFunnelCategory category, std::string_view eventLog, EFunnelAction action)
+{
+    return fmt::format("{}:{}:{}", NameOf(category), eventLog, NameOf(action));
+}
+
+std::string FailText(std::string_view placement, const ErrorInfo& errorInfo)
+{
+    return fmt::format("placement: {},  {}:{}:{}", placement, errorInfo.ErrorCode(), NameOf(errorInfo.ErrorFromType()),
+                       errorInfo.ErrorStr());
+}
+
+std::string RevenueText(std::string_view adUnitId, const RevenuePaidInfo& info)
+{
+    return fmt::format("adUnitId: {},  revenue: {},  networkName: {},  adUnitId: {},  placement: {}", adUnitId,
+                       info.Revenue(), info.NetworkName(), info.AdUnitId(), info.Placement());
 }
 
 void StageEventHandlerBase::StartStage(int stageId)
@@ -134,6 +153,50 @@ void StageEventHandlerBase::FailStage(std::string_view worldType, int worldId, s
                                       std::string_view stateName)
 {
     OnFail(Typed(Kind::TypedWorldStageState, worldType, worldId, stageType, stageId, stateName));
+}
+
+void DesignEventHandlerBase::SendEvent(std::string_view eventName)
+{
+    OnEvent(std::string(eventName), std::nullopt);
+}
+
+void DesignEventHandlerBase::SendEvent(std::string_view eventName, float eventValue)
+{
+    OnEvent(std::string(eventName), eventValue);
+}
+
+void DesignEventHandlerBase::SendEvent(std::string_view category, std::string_view eventName)
+{
+    OnEvent(fmt::format("{}:{}", category, eventName), std::nullopt);
+}
+
+void DesignEventHandlerBase::SendEvent(std::string_view category, std::string_view eventName, float eventValue)
+{
+    OnEvent(fmt::format("{}:{}", category, eventName), eventValue);
+}
+
+void DesignEventHandlerBase::SendEvent(std::string_view mainCategory, std::string_view subCategory,
+                                       std::string_view eventName)
+{
+    OnEvent(fmt::format("{}:{}:{}", mainCategory, subCategory, eventName), std::nullopt);
+}
+
+void DesignEventHandlerBase::SendEvent(std::string_view mainCategory, std::string_view subCategory,
+                                       std::string_view eventName, float eventValue)
+{
+    OnEvent(fmt::format("{}:{}:{}", mainCategory, subCategory, eventName), eventValue);
+}
+
+void DesignEventHandlerBase::SendEvent(std::string_view mainCategory, std::string_view subCategory1,
+                                       std::string_view subCategory2, std::string_view eventName)
+{
+    OnEvent(fmt::format("{}:{}:{}:{}", mainCategory, subCategory1, subCategory2, eventName), std::nullopt);
+}
+
+void DesignEventHandlerBase::SendEvent(std::string_view mainCategory, std::string_view subCategory1,
+                                       std::string_view subCategory2, std::string_view eventName, float eventValue)
+{
+    OnEvent(fmt::format("{}:{}:{}:{}", mainCategory, subCategory1, subCategory2, eventName), eventValue);
 }
 
 } // namespace Quillet::Core::AnalyticsV2::Handlers

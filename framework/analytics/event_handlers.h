@@ -34,6 +34,14 @@ std::string_view NameOf(EFunnelCategory category);
 std::string_view NameOf(EFunnelAction action);
 std::string_view NameOf(EFunnelEventKey key);
 
+/// The design event of a funnel step: "Tutorial:Step01:Open".
+std::string FunnelEventName(EFunnelCategory category, std::string_view eventLog, EFunnelAction action);
+
+/// The trace line of an ad failure: "placement: shop,  509:MaxSdk:no fill".
+std::string FailText(std::string_view placement, const ErrorInfo& errorInfo);
+/// The trace line of an ad impression's revenue.
+std::string RevenueText(std::string_view adUnitId, const RevenuePaidInfo& info);
+
 /// What every handler is: one back-end's translation of one kind of event.
 class IEventHandler
 {
@@ -185,6 +193,26 @@ public:
                            std::string_view eventName) = 0;
     virtual void SendEvent(std::string_view mainCategory, std::string_view subCategory1, std::string_view subCategory2,
                            std::string_view eventName, float eventValue) = 0;
+};
+
+/// A design handler that takes every shape through one operation, with the name parts joined by ":" in order.
+class DesignEventHandlerBase : public IDesignEventHandler
+{
+public:
+    void SendEvent(std::string_view eventName) final;
+    void SendEvent(std::string_view eventName, float eventValue) final;
+    void SendEvent(std::string_view category, std::string_view eventName) final;
+    void SendEvent(std::string_view category, std::string_view eventName, float eventValue) final;
+    void SendEvent(std::string_view mainCategory, std::string_view subCategory, std::string_view eventName) final;
+    void SendEvent(std::string_view mainCategory, std::string_view subCategory, std::string_view eventName,
+                   float eventValue) final;
+    void SendEvent(std::string_view mainCategory, std::string_view subCategory1, std::string_view subCategory2,
+                   std::string_view eventName) final;
+    void SendEvent(std::string_view mainCategory, std::string_view subCategory1, std::string_view subCategory2,
+                   std::string_view eventName, float eventValue) final;
+
+protected:
+    virtual void OnEvent(const std::string& name, std::optional<float> value) = 0;
 };
 
 class IMobileNotificationEventHandler : public IEventHandler

@@ -34,18 +34,6 @@ void LogEvent(std::string_view name, Parameters parameters)
         analytics->LogEvent(name, parameters);
 }
 
-std::string RevenueText(std::string_view adUnitId, const RevenuePaidInfo& info)
-{
-    return fmt::format("adUnitId: {},  revenue: {},  networkName: {},  adUnitId: {},  placement: {}", adUnitId,
-                       info.Revenue(), info.NetworkName(), info.AdUnitId(), info.Placement());
-}
-
-std::string FailText(std::string_view placement, const ErrorInfo& errorInfo)
-{
-    return fmt::format("placement: {},  {}:{}:{}", placement, errorInfo.ErrorCode(), NameOf(errorInfo.ErrorFromType()),
-                       errorInfo.ErrorStr());
-}
-
 Parameters RevenueParameters(const RevenuePaidInfo& info)
 {
     return {{"ad_platform", std::string(AnalyticsSender::ADS_SDK_NAME)},

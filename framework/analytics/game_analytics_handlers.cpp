@@ -1,6 +1,5 @@
 #include "framework/analytics/game_analytics_handlers.h"
 
-#include "engine/core/log.h"
 #include "framework/analytics/analytics_sender.h"
 #include "framework/analytics/debug_logger.h"
 #include "framework/analytics/stage_texts.h"
@@ -23,23 +22,6 @@ using AdType = GameAnalytics::AdType;
 GameAnalytics* Service()
 {
     return Sdk::Services::Current().gameAnalytics;
-}
-
-std::string FailText(std::string_view placement, const ErrorInfo& errorInfo)
-{
-    return fmt::format("placement: {},  {}:{}:{}", placement, errorInfo.ErrorCode(), NameOf(errorInfo.ErrorFromType()),
-                       errorInfo.ErrorStr());
-}
-
-std::string RevenueText(std::string_view adUnitId, const RevenuePaidInfo& info)
-{
-    return fmt::format("adUnitId: {},  revenue: {},  networkName: {},  adUnitId: {},  placement: {}", adUnitId,
-                       info.Revenue(), info.NetworkName(), info.AdUnitId(), info.Placement());
-}
-
-std::string FunnelName(EFunnelCategory category, std::string_view step, EFunnelAction action)
-{
-    return fmt::format("{}:{}:{}", NameOf(category), step, NameOf(action));
 }
 
 void Design(const std::string& name, std::optional<float> value = std::nullopt)
@@ -196,56 +178,15 @@ void ResourceEventHandler_GameAnalytics::Sink(std::string_view currency, int amo
                                   itemId);
 }
 
-void DesignEventHandler_GameAnalytics::SendEvent(std::string_view eventName)
+void DesignEventHandler_GameAnalytics::OnEvent(const std::string& name, std::optional<float> value)
 {
-    Design(std::string(eventName));
-}
-
-void DesignEventHandler_GameAnalytics::SendEvent(std::string_view eventName, float eventValue)
-{
-    Design(std::string(eventName), eventValue);
-}
-
-void DesignEventHandler_GameAnalytics::SendEvent(std::string_view category, std::string_view eventName)
-{
-    Design(fmt::format("{}:{}", category, eventName));
-}
-
-void DesignEventHandler_GameAnalytics::SendEvent(std::string_view category, std::string_view eventName,
-                                                 float eventValue)
-{
-    Design(fmt::format("{}:{}", category, eventName), eventValue);
-}
-
-void DesignEventHandler_GameAnalytics::SendEvent(std::string_view mainCategory, std::string_view subCategory,
-                                                 std::string_view eventName)
-{
-    Design(fmt::format("{}:{}:{}", mainCategory, subCategory, eventName));
-}
-
-void DesignEventHandler_GameAnalytics::SendEvent(std::string_view mainCategory, std::string_view subCategory,
-                                                 std::string_view eventName, float eventValue)
-{
-    Design(fmt::format("{}:{}:{}", mainCategory, subCategory, eventName), eventValue);
-}
-
-void DesignEventHandler_GameAnalytics::SendEvent(std::string_view mainCategory, std::string_view subCategory1,
-                                                 std::string_view subCategory2, std::string_view eventName)
-{
-    Design(fmt::format("{}:{}:{}:{}", mainCategory, subCategory1, subCategory2, eventName));
-}
-
-void DesignEventHandler_GameAnalytics::SendEvent(std::string_view mainCategory, std::string_view subCategory1,
-                                                 std::string_view subCategory2, std::string_view eventName,
-                                                 float eventValue)
-{
-    Design(fmt::format("{}:{}:{}:{}", mainCategory, subCategory1, subCategory2, eventName), eventValue);
+    Design(name, value);
 }
 
 void FunnelEventHandler_GameAnalytics::SendFunnelEvent(EFunnelCategory category, EFunnelAction action,
                                                        std::string_view eventLog)
 {
-    Design(FunnelName(category, eventLog, action));
+    Design(FunnelEventName(category, eventLog, action));
 }
 
 std::string StageEventHandler_GameAnalytics::GetProgressionWorld(int worldId)
@@ -359,192 +300,16 @@ void StageEventHandler_Funnel::OnStart(const StageShape& shape)
             numbers.kind = StageShape::Kind::WorldStageState;
         step = MakeEventLog(numbers);
     }
-    Design(FunnelName(EFunnelCategory::Tutorial, step, EFunnelAction::Start));
+    Design(FunnelEventName(EFunnelCategory::Tutorial, step, EFunnelAction::Start));
 }
 
 void StageEventHandler_Funnel::OnComplete(const StageShape& shape, int /*score*/)
 {
     if (IsBeyondFunnel(shape))
         return;
-    Design(FunnelName(EFunnelCategory::Tutorial, MakeEventLog(shape), EFunnelAction::End));
+    Design(FunnelEventName(EFunnelCategory::Tutorial, MakeEventLog(shape), EFunnelAction::End));
 }
 
 void StageEventHandler_Funnel::OnFail(const StageShape& /*shape*/) {}
-
-void AdsEventHandler_Dummy::Write(std::string_view method, std::string_view text) const
-{
-    Engine::Log::Info("[AnalyticsV2.{}.{}] {}", _className, method, text);
-}
-
-void AdsEventHandler_Dummy::Load(std::string_view placement)
-{
-    Write("Load", placement);
-}
-
-void AdsEventHandler_Dummy::FailedToLoad(std::string_view placement, const ErrorInfo& errorInfo)
-{
-    Write("FailedToLoad", FailText(placement, errorInfo));
-}
-
-void AdsEventHandler_Dummy::Loaded(std::string_view placement)
-{
-    Write("Loaded", placement);
-}
-
-void AdsEventHandler_Dummy::Prompt(std::string_view placement)
-{
-    Write("Prompt", placement);
-}
-
-void AdsEventHandler_Dummy::Start(std::string_view placement)
-{
-    Write("Start", placement);
-}
-
-void AdsEventHandler_Dummy::FailedToStart(std::string_view placement, const ErrorInfo& errorInfo)
-{
-    Write("FailedToStart", FailText(placement, errorInfo));
-}
-
-void AdsEventHandler_Dummy::Show(std::string_view placement)
-{
-    Write("Show", placement);
-}
-
-void AdsEventHandler_Dummy::FailedToShow(std::string_view placement, const ErrorInfo& errorInfo)
-{
-    Write("FailedToShow", FailText(placement, errorInfo));
-}
-
-void AdsEventHandler_Dummy::Complete(std::string_view placement)
-{
-    Write("Complete", placement);
-}
-
-void AdsEventHandler_Dummy::FailedToComplete(std::string_view placement, const ErrorInfo& errorInfo)
-{
-    Write("FailedToComplete", FailText(placement, errorInfo));
-}
-
-void AdsEventHandler_Dummy::Click(std::string_view adUnitId)
-{
-    Write("Click", adUnitId);
-}
-
-void AdsEventHandler_Dummy::RevenuePaid(std::string_view adUnitId, const RevenuePaidInfo& info)
-{
-    Write("RevenuePaid", RevenueText(adUnitId, info));
-}
-
-void ResourceEventHandler_Dummy::Source(std::string_view currency, int amount, std::string_view placement,
-                                        std::string_view itemId)
-{
-    Engine::Log::Info("[AnalyticsV2.ResourceEventHandler_Dummy.Source] {} {} {} {}", currency, amount, placement,
-                      itemId);
-}
-
-void ResourceEventHandler_Dummy::Sink(std::string_view currency, int amount, std::string_view placement,
-                                      std::string_view itemId)
-{
-    Engine::Log::Info("[AnalyticsV2.ResourceEventHandler_Dummy.Sink] {} {} {} {}", currency, amount, placement, itemId);
-}
-
-void CustomEventHandler_Dummy::SendCustomEvent(std::string_view eventName,
-                                               const std::vector<CustomEventStringParam>* stringParams,
-                                               const std::vector<CustomEventLongParam>* longParams,
-                                               const std::vector<CustomEventDoubleParam>* doubleParams)
-{
-    const auto count = [](const auto* list) { return list ? list->size() : 0; };
-    Engine::Log::Info("[AnalyticsV2.CustomEventHandler_Dummy.SendCustomEvent] {} ({} texts, {} numbers, {} doubles)",
-                      eventName, count(stringParams), count(longParams), count(doubleParams));
-}
-
-namespace
-{
-
-void WriteDesign(const std::string& name, std::optional<float> value = std::nullopt)
-{
-    if (value)
-        Engine::Log::Info("[AnalyticsV2.DesignEventHandler_Dummy.SendEvent] {} = {}", name, *value);
-    else
-        Engine::Log::Info("[AnalyticsV2.DesignEventHandler_Dummy.SendEvent] {}", name);
-}
-
-} // namespace
-
-void DesignEventHandler_Dummy::SendEvent(std::string_view eventName)
-{
-    WriteDesign(std::string(eventName));
-}
-
-void DesignEventHandler_Dummy::SendEvent(std::string_view eventName, float eventValue)
-{
-    WriteDesign(std::string(eventName), eventValue);
-}
-
-void DesignEventHandler_Dummy::SendEvent(std::string_view category, std::string_view eventName)
-{
-    WriteDesign(fmt::format("{}:{}", category, eventName));
-}
-
-void DesignEventHandler_Dummy::SendEvent(std::string_view category, std::string_view eventName, float eventValue)
-{
-    WriteDesign(fmt::format("{}:{}", category, eventName), eventValue);
-}
-
-void DesignEventHandler_Dummy::SendEvent(std::string_view mainCategory, std::string_view subCategory,
-                                         std::string_view eventName)
-{
-    WriteDesign(fmt::format("{}:{}:{}", mainCategory, subCategory, eventName));
-}
-
-void DesignEventHandler_Dummy::SendEvent(std::string_view mainCategory, std::string_view subCategory,
-                                         std::string_view eventName, float eventValue)
-{
-    WriteDesign(fmt::format("{}:{}:{}", mainCategory, subCategory, eventName), eventValue);
-}
-
-void DesignEventHandler_Dummy::SendEvent(std::string_view mainCategory, std::string_view subCategory1,
-                                         std::string_view subCategory2, std::string_view eventName)
-{
-    WriteDesign(fmt::format("{}:{}:{}:{}", mainCategory, subCategory1, subCategory2, eventName));
-}
-
-void DesignEventHandler_Dummy::SendEvent(std::string_view mainCategory, std::string_view subCategory1,
-                                         std::string_view subCategory2, std::string_view eventName, float eventValue)
-{
-    WriteDesign(fmt::format("{}:{}:{}:{}", mainCategory, subCategory1, subCategory2, eventName), eventValue);
-}
-
-void FunnelEventHandler_Dummy::SendFunnelEvent(EFunnelCategory category, EFunnelAction action,
-                                               std::string_view eventLog)
-{
-    Engine::Log::Info("[AnalyticsV2.FunnelEventHandler_Dummy.SendFunnelEvent] {}",
-                      FunnelName(category, eventLog, action));
-}
-
-void StageEventHandler_Dummy::OnStart(const StageShape& shape)
-{
-    Engine::Log::Info("[AnalyticsV2.StageEventHandler_Dummy.StartStage] {}",
-                      StageEventHandler_Funnel::MakeEventLog(shape));
-}
-
-void StageEventHandler_Dummy::OnComplete(const StageShape& shape, int score)
-{
-    Engine::Log::Info("[AnalyticsV2.StageEventHandler_Dummy.CompleteStage] {} ({})",
-                      StageEventHandler_Funnel::MakeEventLog(shape), score);
-}
-
-void StageEventHandler_Dummy::OnFail(const StageShape& shape)
-{
-    Engine::Log::Info("[AnalyticsV2.StageEventHandler_Dummy.FailStage] {}",
-                      StageEventHandler_Funnel::MakeEventLog(shape));
-}
-
-void MobileNotificationEventHandler_Dummy::Send(std::string_view action, std::string_view placement)
-{
-    Engine::Log::Info("[AnalyticsV2.MobileNotificationEventHandler_Dummy.Send] action: {},  placement: {}", action,
-                      placement);
-}
 
 } // namespace Quillet::Core::AnalyticsV2::Handlers

@@ -167,16 +167,13 @@ Engine::Routine SlackLogger::Upload(std::string condition, std::string stackTrac
     }
 
     co_await Engine::EndOfFrame();
-    std::string png;
-    {
-        const Engine::Image screen = Engine::Graphics::CaptureScreen();
-        if (!screen.IsEmpty())
-            png = screen.EncodePng();
-    }
+    std::optional<Engine::Image> screen = Engine::Graphics::CaptureScreen();
     co_await Engine::EndOfFrame();
-    if (!png.empty())
-        if (const Engine::FileResult written = Engine::Files::Write(kScreenshotFile, png); !written)
+    if (!screen->IsEmpty())
+        if (const Engine::FileResult written = Engine::Files::Write(kScreenshotFile, screen->EncodePng()); !written)
             Engine::Log::Warning("[SlackLogger] the screenshot was not kept: {}", written.error);
+    // The pixels are let go before the wait for the upload.
+    screen.reset();
 
     co_await Engine::Seconds(kUploadDelay);
     if (!Engine::Files::Exists(kScreenshotFile))

@@ -106,29 +106,15 @@ void ApplovinAdapter::OnSdkInitialized()
     Engine::Log::Info("[ApplovinAdapter] the ad network is up");
     _isSdkReady = true;
     _sdk->SetPrivacy(true, false, false);
-    InitializeInterstitialAds();
-    InitializeRewardedAds();
-    InitializeBannerAds();
+    // The listener hears every kind's events already; the interstitial and the rewarded video load their first ad,
+    // and a banner loads only when it is asked for.
+    LoadInterstitial();
+    LoadRewardedAd();
     if (BuildTools::BuildSetting::IS_DEV() && Engine::Prefs::GetInt(kSdkTestKey) == 0)
     {
         Engine::Prefs::SetInt(kSdkTestKey, 1);
         _sdk->ShowMediationDebugger();
     }
-}
-
-void ApplovinAdapter::InitializeInterstitialAds()
-{
-    LoadInterstitial();
-}
-
-void ApplovinAdapter::InitializeRewardedAds()
-{
-    LoadRewardedAd();
-}
-
-void ApplovinAdapter::InitializeBannerAds()
-{
-    // Banners load only when asked for.
 }
 
 // Interstitials.
@@ -155,6 +141,12 @@ void ApplovinAdapter::ShowInterstitial(std::function<void(bool)> callback, const
             callback(false);
         return;
     }
+    OpenInterstitial(std::move(callback), interstitialPlacement, waitUntilLoaded, timeOut);
+}
+
+void ApplovinAdapter::OpenInterstitial(std::function<void(bool)> callback, std::string placement, bool waitUntilLoaded,
+                                       float timeOut)
+{
     SendFunnel(EInterstitialAdsFunnel::ADFN_ISC_8_ID);
     if (_units.interstitial.empty())
     {
@@ -163,7 +155,7 @@ void ApplovinAdapter::ShowInterstitial(std::function<void(bool)> callback, const
         return;
     }
     Stop(_interstitialTimeOut);
-    _interstitialPlacement = interstitialPlacement;
+    _interstitialPlacement = std::move(placement);
     _interstitialCallback = std::move(callback);
     _interstitialShow = true;
     _interstitialOnScreen = false;
@@ -403,8 +395,12 @@ void ApplovinAdapter::OnAdLoaded(AdFormat format, const std::string& adUnitId)
     case AdFormat::Interstitial:
         Engine::Log::Info("[ApplovinAdapter] interstitial loaded: {}", adUnitId);
         _retryAttempt = 0;
-        if (_interstitialShow && !_interstitialOnScreen && IsInterstitialReady())
-            ShowReadyInterstitial();
+        if (_interstitialShow && !_interstitialOnScreen)
+        {
+            // The request that waits for this ad runs again, without waiting; being open does not refuse it.
+            SendFunnel(EInterstitialAdsFunnel::ADFN_ISC_7_CALLBACK);
+            OpenInterstitial(std::exchange(_interstitialCallback, nullptr), _interstitialPlacement, false, 0);
+        }
         break;
     case AdFormat::Rewarded:
         Engine::Log::Info("Rewarded ad loaded");

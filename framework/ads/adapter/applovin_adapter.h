@@ -71,10 +71,9 @@ private:
     void OnAdRevenuePaid(Sdk::AdFormat format, const Sdk::AdInfo& info) override;
     void OnRewardReceived(const Sdk::AdInfo& info, const Sdk::AdReward& reward) override;
 
-    void InitializeInterstitialAds();
-    void InitializeRewardedAds();
-    void InitializeBannerAds();
-
+    /// The show from the ad unit check on: opens the request and shows, waits or answers false.
+    void OpenInterstitial(std::function<void(bool)> callback, std::string placement, bool waitUntilLoaded,
+                          float timeOut);
     void ShowReadyInterstitial();
     void DispatchInterstitial(bool result);
     Engine::Routine InterstitialTimeOut(float seconds, uint64_t request);

@@ -223,10 +223,16 @@ TEST_F(ApplovinAdapterTest, AnInterstitialThatShowsLateIsNotCancelledByItsOldWai
     Interstitial();
     RunFor(5.1f);
     EXPECT_THAT(interstitials, testing::ElementsAre(false));
+
+    // A load whose ad is not ready after all answers the waiting request false, as one that does not wait.
+    Interstitial();
+    Event(AdFormat::Interstitial, "loaded");
+    EXPECT_THAT(interstitials, testing::ElementsAre(false, false));
+
     sdk.rewardedReady = true;
     Rewarded();
     Interstitial();
-    EXPECT_THAT(interstitials, testing::ElementsAre(false, false));
+    EXPECT_THAT(interstitials, testing::ElementsAre(false, false, false));
 }
 
 TEST_F(ApplovinAdapterTest, InterstitialLoadFailuresRetryWithGrowingDelaysAndASuccessResets)

@@ -1,8 +1,11 @@
 #include "engine/device/prefs.h"
 #include "framework/analytics/adjust_event_settings.h"
+#include "framework/analytics/adjust_events.h"
 #include "framework/analytics/analytics_sender.h"
 #include "tests/framework/core/fake_services.h"
 #include "tests/support/world_test.h"
+
+#include <ranges>
 
 using namespace Quillet::Core::AnalyticsV2;
 using Sender = AnalyticsSender;
@@ -81,6 +84,20 @@ TEST_F(AttributionTest, AStartedInstallSendsNoSecondFirstOpenAndAMissingAssetIsL
         AdjustEventSettings::Instance().TryGetFirstOpenEventToken(AdjustEventSettings::EFirstOpenStyle::App, token));
     Sender::AdsRewardedVideoEvent().Show("upgrade");
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(AttributionTest, TheImpressionTokensByNameAreKeyedByTheirCount)
+{
+    assets.Write("settings/Quillet/AdjustEvents.json",
+                 R"({"first_open": "open", "ad_impression_1": "one", "ad_impression_100": "hundred"})");
+    const std::map<int, std::string>& tokens = Util::ImpressionTokenSet();
+    const auto keys = tokens | std::views::keys;
+    EXPECT_THAT(std::vector<int>(keys.begin(), keys.end()),
+                testing::ElementsAre(1, 3, 5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100));
+    EXPECT_EQ(tokens.at(1), "one");
+    EXPECT_EQ(tokens.at(3), "");
+    EXPECT_EQ(tokens.at(100), "hundred");
+    EXPECT_EQ(Quillet::Core::AdjustEvents::singleton().first_open, "open");
 }
 
 } // namespace
