@@ -240,6 +240,8 @@ void BuildShadowCaster(Mesh& mesh, const std::string& path)
         }
         mesh.solid.push_back(newIndex[index]);
     }
+    // Without normals the corners of neighbouring faces are one vertex, shaded once.
+    Weld(mesh);
 }
 
 std::optional<Color> ReadModelTint(const std::string& path, Palette palette)
