@@ -129,7 +129,11 @@ void Prefs::Change(std::string_view key, PrefValue value)
 {
     if (_writer)
         _changes.entries.insert_or_assign(std::string(key), value);
-    _entries.insert_or_assign(std::string(key), std::move(value));
+    // A key that is already known keeps its node and text.
+    if (const auto known = _entries.find(key); known != _entries.end())
+        known->second = std::move(value);
+    else
+        _entries.emplace(key, std::move(value));
 }
 
 } // namespace Engine

@@ -11,7 +11,7 @@ namespace Engine
 class SequenceTrack final : public Track
 {
 public:
-    explicit SequenceTrack(TweenTarget owner) : Track(owner, 0, Ease::Linear) {}
+    explicit SequenceTrack(TweenTarget owner) : Track(owner, 0, Ease::Linear) { _pieces.reserve(kUsualPieces); }
 
     float End() const { return Duration(); }
     void Extend(float end) { _duration = std::max(_duration, end); }
@@ -30,6 +30,9 @@ public:
     }
 
 private:
+    /// Room made at once, for the pieces of most sequences.
+    static constexpr size_t kUsualPieces = 4;
+
     struct Piece
     {
         float start = 0;
