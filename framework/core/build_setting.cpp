@@ -1,6 +1,7 @@
 #include "framework/core/build_setting.h"
 
 #include "engine/assets/resources.h"
+#include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/sprites/sprite.h"
 
@@ -9,7 +10,27 @@ namespace Quillet::BuildTools
 
 const BuildSetting& BuildSetting::Instance()
 {
-    return *Engine::Resources::Load<BuildSetting>(kResourcePath);
+    // Without its file the game still runs, as a release build with no service keys and no ad units. Each world
+    // reports that once: the report itself passes through the log, whose listeners read these settings again.
+    static const BuildSetting kStandIn;
+    static uint64_t reportedFor = 0;
+    std::string problem;
+    try
+    {
+        if (const Engine::Asset<BuildSetting> loaded = Engine::Resources::Find<BuildSetting>(kResourcePath))
+            return *loaded;
+        problem = "there is no " + Engine::Resources::PathOf<BuildSetting>(kResourcePath);
+    }
+    catch (const std::exception& error)
+    {
+        problem = error.what();
+    }
+    if (const uint64_t world = Engine::Resources::Instance().Serial(); reportedFor != world)
+    {
+        reportedFor = world;
+        Engine::Log::Error("[BuildSetting] a release build without service keys stands in: {}", problem);
+    }
+    return kStandIn;
 }
 
 bool BuildSetting::IsAndroid()

@@ -68,6 +68,20 @@ TEST_F(AppTest, TheStartBringsTheServicesUpOneAFrameAndIsReadyInItsEighthFrame)
     EXPECT_FALSE(services.attribution.config) << "the build has no attribution key";
 }
 
+TEST_F(AppTest, ABrokenBuildSettingsFileIsReportedOnceAndTheGameStartsAsAReleaseBuild)
+{
+    for (const std::string_view broken : {R"({"_dev": "yes", "_adjust": "ab"})", "{"})
+    {
+        assets.Write("settings/Quillet/BuildSetting.json", broken);
+        LoadScene(kOneApp);
+        Step(9);
+        EXPECT_TRUE(App::IsInitialized()) << broken;
+        EXPECT_FALSE(Log::Accepts(LogLevel::Info)) << broken;
+        EXPECT_FALSE(services.attribution.config) << broken;
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("[BuildSetting]"))) << broken;
+    }
+}
+
 TEST_F(AppTest, TheAttributionServiceStartsWithAKeyAndAWellFormedSecret)
 {
     const std::pair<const char*, std::optional<std::array<int64_t, 5>>> cases[] = {
