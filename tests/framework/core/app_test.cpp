@@ -1,5 +1,6 @@
 #include "engine/device/screen.h"
 #include "framework/core/app.h"
+#include "framework/core/build_setting.h"
 #include "framework/core/mobile_notification_register.h"
 #include "framework/framework_components.h"
 #include "framework/statics/data_base.h"
@@ -79,6 +80,28 @@ TEST_F(AppTest, ABrokenBuildSettingsFileIsReportedOnceAndTheGameStartsAsARelease
         EXPECT_FALSE(Log::Accepts(LogLevel::Info)) << broken;
         EXPECT_FALSE(services.attribution.config) << broken;
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("[BuildSetting]"))) << broken;
+    }
+}
+
+/// A world that has none of the game's assets.
+class BareWorldTest : public WorldTest
+{
+protected:
+    void Configure(WorldSetup& setup) override { setup.assetFolders = {assets.Path()}; }
+};
+
+TEST_F(BareWorldTest, WithoutBuildSettingsEachWorldSaysSoOnceAndReadsAsAReleaseBuildWithoutKeys)
+{
+    using Quillet::BuildTools::BuildSetting;
+    for (int worldCount = 0; worldCount < 2; ++worldCount)
+    {
+        Restart();
+        EXPECT_FALSE(BuildSetting::IS_DEV());
+        EXPECT_EQ(BuildSetting::ADJUST_KEY(), "");
+        EXPECT_EQ(BuildSetting::REWARDED_AD_ID(), "");
+        EXPECT_FALSE(BuildSetting::PartnerLogo());
+        EXPECT_THAT(TakeErrors(),
+                    testing::ElementsAre(testing::HasSubstr("there is no settings/Quillet/BuildSetting")));
     }
 }
 
