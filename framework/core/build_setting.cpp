@@ -10,10 +10,14 @@ namespace Quillet::BuildTools
 
 const BuildSetting& BuildSetting::Instance()
 {
-    // Without its file the game still runs, as a release build with no service keys and no ad units. Each world
-    // reports that once: the report itself passes through the log, whose listeners read these settings again.
+    // Without its file, or with a broken one, the game still runs as a release build with no service keys and no ad
+    // units. A world says so once and then keeps to the stand-in: the report itself passes through the log, whose
+    // listeners read these settings again.
     static const BuildSetting kStandIn;
-    static uint64_t reportedFor = 0;
+    static uint64_t standsInFor = 0;
+    const uint64_t world = Engine::Resources::Instance().Serial();
+    if (standsInFor == world)
+        return kStandIn;
     std::string problem;
     try
     {
@@ -25,11 +29,8 @@ const BuildSetting& BuildSetting::Instance()
     {
         problem = error.what();
     }
-    if (const uint64_t world = Engine::Resources::Instance().Serial(); reportedFor != world)
-    {
-        reportedFor = world;
-        Engine::Log::Error("[BuildSetting] a release build without service keys stands in: {}", problem);
-    }
+    standsInFor = world;
+    Engine::Log::Error("[BuildSetting] a release build without service keys stands in: {}", problem);
     return kStandIn;
 }
 
