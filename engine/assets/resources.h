@@ -75,6 +75,9 @@ public:
     static std::string ReadFile(std::string_view path);
     static DataNode ReadData(std::string_view path);
 
+    /// Tells one world's resources from another's: no two in a run share a serial, even at one address.
+    uint64_t Serial() const { return _serial; }
+
     /// A path is looked up in each of `folders` in turn.
     explicit Resources(std::vector<std::filesystem::path> folders);
     ~Resources();
@@ -105,6 +108,8 @@ private:
         bool isKept = false;
     };
 
+    static inline uint64_t _made = 0;
+    uint64_t _serial = ++_made;
     std::vector<std::filesystem::path> _folders;
     std::map<std::string, std::unique_ptr<Json>, std::less<>> _data;
     std::map<std::pair<std::string, std::type_index>, Entry> _assets;

@@ -1,6 +1,7 @@
 #include "framework/core/build_setting.h"
 
 #include "engine/assets/resources.h"
+#include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/sprites/sprite.h"
 
@@ -9,7 +10,28 @@ namespace Quillet::BuildTools
 
 const BuildSetting& BuildSetting::Instance()
 {
-    return *Engine::Resources::Load<BuildSetting>(kResourcePath);
+    // Without its file, or with a broken one, the game still runs as a release build with no service keys and no ad
+    // units. A world says so once and then keeps to the stand-in: the report itself passes through the log, whose
+    // listeners read these settings again.
+    static const BuildSetting kStandIn;
+    static uint64_t standsInFor = 0;
+    const uint64_t world = Engine::Resources::Instance().Serial();
+    if (standsInFor == world)
+        return kStandIn;
+    std::string problem;
+    try
+    {
+        if (const Engine::Asset<BuildSetting> loaded = Engine::Resources::Find<BuildSetting>(kResourcePath))
+            return *loaded;
+        problem = "there is no " + Engine::Resources::PathOf<BuildSetting>(kResourcePath);
+    }
+    catch (const std::exception& error)
+    {
+        problem = error.what();
+    }
+    standsInFor = world;
+    Engine::Log::Error("[BuildSetting] a release build without service keys stands in: {}", problem);
+    return kStandIn;
 }
 
 bool BuildSetting::IsAndroid()

@@ -15,7 +15,8 @@ namespace Quillet::BuildTools
 {
 
 /// What differs from build to build: the development flag, the keys of the outside services, the ad units and the
-/// partner's logo. The values are data ("settings/Quillet/BuildSetting.json"), which every build must have.
+/// partner's logo. The values are data ("settings/Quillet/BuildSetting.json"), which every build should have; without
+/// it, or with a broken one, the error is logged and a release build without keys and ad units stands in.
 class BuildSetting
 {
 public:
@@ -46,7 +47,7 @@ public:
     void Fields(Engine::FieldList& fields);
 
 private:
-    /// Loaded from the world's assets at each call, so that a new world never reads an old one's.
+    /// Looked up in the world's assets at each call, so that a new world never reads an old one's.
     static const BuildSetting& Instance();
     static bool IsAndroid();
 

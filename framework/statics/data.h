@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/string_extensions.h"
+#include "framework/ui/record_fields.h"
 
 #include <string>
 

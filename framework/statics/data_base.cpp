@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "framework/ui/collection_extensions.h"
+#include "framework/ui/string_extensions.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,7 +8,6 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <map>
 #include <optional>
 
 namespace Quillet::Statics
@@ -29,15 +28,6 @@ std::optional<Engine::Json>& StaticVersionSet()
 {
     static std::optional<Engine::Json> versions;
     return versions;
-}
-
-/// The built-in parser is entered here, not by a static object in its own file: the linker leaves out of the
-/// program any file of the library that nothing calls, and such an object with it.
-std::map<std::string, ParserFactory, std::less<>>& Parsers()
-{
-    static std::map<std::string, ParserFactory, std::less<>> parsers{
-        {std::string(Parser::kTypeName), [] { return std::unique_ptr<IParser>(std::make_unique<Parser>()); }}};
-    return parsers;
 }
 
 /// A text resource is a file with the ending ".json" below the assets.
@@ -73,13 +63,10 @@ int VersionOf(const Engine::Json& value)
 
 std::unique_ptr<IParser> Helper::CreateParser(std::string_view typeName)
 {
-    const auto found = Parsers().find(typeName);
-    return found == Parsers().end() ? nullptr : found->second();
-}
-
-void Helper::RegisterParser(std::string_view typeName, ParserFactory factory)
-{
-    Parsers().insert_or_assign(std::string(typeName), factory);
+    // The one parser of the game's tables.
+    if (typeName == Parser::kTypeName)
+        return std::make_unique<Parser>();
+    return nullptr;
 }
 
 void Helper::Init(std::unique_ptr<IParser> parser)

@@ -20,9 +20,6 @@ public:
 /// Told whether all the tables were read.
 using LoadingListener = Engine::Callback<void(bool isSuccess)>;
 
-/// Makes a parser; parsers are found by the full name of their class.
-using ParserFactory = std::unique_ptr<IParser> (*)();
-
 /// Loads the static data tables that the versions file names.
 ///
 /// The versions file, the text resource "text/statics/versions", is a JSON object from table name to version; the
@@ -30,10 +27,8 @@ using ParserFactory = std::unique_ptr<IParser> (*)();
 class Helper
 {
 public:
-    /// The parser registered under a full type name such as "Quillet.Statics.Parser"; null when there is none.
+    /// The parser of that full class name, such as "Quillet.Statics.Parser"; null when there is none.
     static std::unique_ptr<IParser> CreateParser(std::string_view typeName);
-    /// Adds a parser under its class's full name, or replaces the one there.
-    static void RegisterParser(std::string_view typeName, ParserFactory factory);
 
     /// Replaces any earlier helper.
     static void Init(std::unique_ptr<IParser> parser);

@@ -127,7 +127,7 @@ public:
             }
     }
 
-    // The older names, which callers still use.
+    // The same shuffle under the name of each kind of list.
     template <class T>
     static void ShuffleArray(std::span<T> items)
     {

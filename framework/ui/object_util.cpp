@@ -23,7 +23,8 @@ Engine::Ref<Engine::Object> ObjectUtil::Instantiate(const Engine::Object* origin
     }
     catch (const std::exception& failure)
     {
-        Engine::Log::Error("[ObjectUtil.Instantiate] 오브젝트 생성에 실패했습니다. {}", failure.what());
+        Engine::Log::Warning("{}", failure.what());
+        Engine::Log::Error("[ObjectUtil.Instantiate] 오브젝트 생성에 실패했습니다.");
         return nullptr;
     }
     copy->SetLocalPosition(position);

@@ -1,6 +1,7 @@
 #include "framework/ui/string_extensions.h"
 
 #include "engine/core/log.h"
+#include "framework/core/extension_method.h"
 #include "framework/ui/collection_extensions.h"
 
 #include <fmt/core.h>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 
 namespace Quillet::Util
 {
@@ -77,14 +79,6 @@ void AppendUtf8(std::string& text, char32_t point)
 char ToUpper(char character)
 {
     return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
-}
-
-constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::optional<int> Base64Digit(char character)
-{
-    const size_t at = kBase64.find(character);
-    return at == std::string_view::npos ? std::nullopt : std::optional(static_cast<int>(at));
 }
 
 /// A JSON number as an integer of type T, cut toward zero; 0 when it is none or does not fit.
@@ -285,56 +279,19 @@ std::string StringExtensions::Short(std::string_view text, int length)
 
 std::string StringExtensions::EncodeToBase64(std::string_view text)
 {
-    std::string bytes;
-    for (const char16_t unit : ToUtf16(text))
-    {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    std::string encoded;
-    for (size_t at = 0; at < bytes.size(); at += 3)
-    {
-        const size_t count = std::min<size_t>(3, bytes.size() - at);
-        uint32_t group = 0;
-        for (size_t i = 0; i < 3; ++i)
-            group = group << 8 | (i < count ? static_cast<unsigned char>(bytes[at + i]) : 0U);
-        for (size_t i = 0; i < 4; ++i)
-            encoded += i <= count ? kBase64[(group >> (18 - 6 * i)) & 0x3F] : '=';
-    }
-    return encoded;
+    return Core::ExtensionMethod::EncodeToBase64(text);
 }
 
 std::string StringExtensions::DecodeFromBase64(std::string_view text)
 {
-    if (text.size() % 4 != 0)
-        return {};
-    std::string_view digits = text;
-    for (int i = 0; i < 2 && digits.ends_with('='); ++i)
-        digits.remove_suffix(1);
-
-    std::string bytes;
-    uint32_t buffer = 0;
-    int bits = 0;
-    for (const char character : digits)
+    try
     {
-        const std::optional<int> digit = Base64Digit(character);
-        if (!digit)
-            return {};
-        buffer = (buffer << 6 | static_cast<uint32_t>(*digit)) & 0xFFFFFF;
-        bits += 6;
-        if (bits >= 8)
-        {
-            bits -= 8;
-            bytes += static_cast<char>((buffer >> bits) & 0xFF);
-        }
+        return Core::ExtensionMethod::DecodeFromBase64(text);
     }
-    if (bytes.size() % 2 != 0)
+    catch (const std::invalid_argument&)
+    {
         return {};
-    std::u16string units;
-    for (size_t i = 0; i < bytes.size(); i += 2)
-        units +=
-            static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
-    return FromUtf16(units);
+    }
 }
 
 std::string StringExtensions::Unicode(std::string_view text)

@@ -7,6 +7,8 @@
 #include "framework/ui/collection_extensions.h"
 #include "tests/fuzz/fuzz_world.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -62,4 +62,11 @@ TEST_F(ResourcesTest, UnloadingTheUnusedSparesWhatIsStillShared)
     EXPECT_EQ(Resources::Share<Blend>("guest"), guest);
 }
 
+TEST_F(ResourcesTest, ANewWorldsResourcesHaveANewSerial)
+{
+    const uint64_t first = Resources::Instance().Serial();
+    Restart();
+    EXPECT_NE(Resources::Instance().Serial(), first);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/device/screen.h"
 #include "framework/core/app.h"
+#include "framework/core/build_setting.h"
 #include "framework/core/mobile_notification_register.h"
 #include "framework/framework_components.h"
 #include "framework/statics/data_base.h"
@@ -66,6 +67,42 @@ TEST_F(AppTest, TheStartBringsTheServicesUpOneAFrameAndIsReadyInItsEighthFrame)
     Step();
     EXPECT_EQ(services.appOpenAds.loads, 1);
     EXPECT_FALSE(services.attribution.config) << "the build has no attribution key";
+}
+
+TEST_F(AppTest, ABrokenBuildSettingsFileIsReportedOnceAndTheGameStartsAsAReleaseBuild)
+{
+    for (const std::string_view broken : {R"({"_dev": "yes", "_adjust": "ab"})", "{"})
+    {
+        assets.Write("settings/Quillet/BuildSetting.json", broken);
+        LoadScene(kOneApp);
+        Step(9);
+        EXPECT_TRUE(App::IsInitialized()) << broken;
+        EXPECT_FALSE(Log::Accepts(LogLevel::Info)) << broken;
+        EXPECT_FALSE(services.attribution.config) << broken;
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("[BuildSetting]"))) << broken;
+    }
+}
+
+/// A world that has none of the game's assets.
+class BareWorldTest : public WorldTest
+{
+protected:
+    void Configure(WorldSetup& setup) override { setup.assetFolders = {assets.Path()}; }
+};
+
+TEST_F(BareWorldTest, WithoutBuildSettingsEachWorldSaysSoOnceAndReadsAsAReleaseBuildWithoutKeys)
+{
+    using Quillet::BuildTools::BuildSetting;
+    for (int worldCount = 0; worldCount < 2; ++worldCount)
+    {
+        Restart();
+        EXPECT_FALSE(BuildSetting::IS_DEV());
+        EXPECT_EQ(BuildSetting::ADJUST_KEY(), "");
+        EXPECT_EQ(BuildSetting::REWARDED_AD_ID(), "");
+        EXPECT_FALSE(BuildSetting::PartnerLogo());
+        EXPECT_THAT(TakeErrors(),
+                    testing::ElementsAre(testing::HasSubstr("there is no settings/Quillet/BuildSetting")));
+    }
 }
 
 TEST_F(AppTest, TheAttributionServiceStartsWithAKeyAndAWellFormedSecret)
