@@ -3,6 +3,7 @@
 #include "engine/graphics/mesh_batcher.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/model_renderer.h"
+#include "engine/math/color.h"
 
 #include <glm/matrix.hpp>
 
@@ -44,8 +45,7 @@ void Append(Mesh& merged, const Mesh& mesh, const Mat4& matrix, ColorBytes tint)
     {
         vertex.position = TransformPoint(matrix, vertex.position);
         vertex.normal = Normalized(normalMatrix * vertex.normal);
-        for (size_t channel = 0; channel < tint.size(); ++channel)
-            vertex.color[channel] = static_cast<uint8_t>((vertex.color[channel] * tint[channel] + 127) / 255);
+        vertex.color = Multiply(vertex.color, tint);
         merged.vertices.push_back(vertex);
         merged.bounds.Include(vertex.position);
     }

@@ -28,6 +28,13 @@ std::optional<Color> Color::FromHex(std::string_view text)
     return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
+Color Color::FromBytes(const ColorBytes& bytes)
+{
+    constexpr float kFull = 255;
+    return {static_cast<float>(bytes[0]) / kFull, static_cast<float>(bytes[1]) / kFull,
+            static_cast<float>(bytes[2]) / kFull, static_cast<float>(bytes[3]) / kFull};
+}
+
 ColorBytes Color::Bytes() const
 {
     const auto byte = [](float channel) {
@@ -40,6 +47,12 @@ Color Lerp(const Color& from, const Color& to, float t)
 {
     return {std::lerp(from.r, to.r, t), std::lerp(from.g, to.g, t), std::lerp(from.b, to.b, t),
             std::lerp(from.a, to.a, t)};
+}
+
+ColorBytes Multiply(const ColorBytes& color, const ColorBytes& tint)
+{
+    return {MultiplyBytes(color[0], tint[0]), MultiplyBytes(color[1], tint[1]), MultiplyBytes(color[2], tint[2]),
+            MultiplyBytes(color[3], tint[3])};
 }
 
 } // namespace Engine

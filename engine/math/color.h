@@ -21,7 +21,10 @@ struct Color
 
     /// Reads "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
     static std::optional<Color> FromHex(std::string_view text);
+    /// Each byte as a share of 255.
+    static Color FromBytes(const ColorBytes& bytes);
 
+    /// Each channel kept within 0 to 1 and rounded to the nearest share of 255.
     ColorBytes Bytes() const;
     Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
@@ -30,5 +33,14 @@ struct Color
 };
 
 Color Lerp(const Color& from, const Color& to, float t);
+
+/// The product of two channels in bytes, 255 standing for 1, rounded to the nearest byte.
+constexpr uint8_t MultiplyBytes(uint8_t a, uint8_t b)
+{
+    return static_cast<uint8_t>(((a * b) + 127) / 255);
+}
+
+/// A colour in bytes tinted by another, channel by channel.
+ColorBytes Multiply(const ColorBytes& color, const ColorBytes& tint);
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/math/color.h"
 
 #include <fmt/core.h>
 #include <stb_image.h>
@@ -77,7 +78,7 @@ void MultiplyAlphaIn(std::span<uint8_t> pixels)
 {
     for (size_t pixel = 0; pixel < pixels.size(); pixel += kChannels)
         for (size_t channel = pixel; channel < pixel + 3; ++channel)
-            pixels[channel] = static_cast<uint8_t>((pixels[channel] * pixels[pixel + 3] + 127) / 255);
+            pixels[channel] = MultiplyBytes(pixels[channel], pixels[pixel + 3]);
 }
 
 } // namespace

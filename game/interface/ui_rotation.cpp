@@ -17,18 +17,8 @@ void UIRotation::Awake()
 {
     if (!_transform)
         _transform = &Owner();
-    _tween = Tweens::RotateBy(*_transform, _rotateVector, _rotateDuration)
-                 .SetEase(Ease::Linear)
-                 .SetLoops(kForever, Loop::Restart)
-                 .Keep();
-}
-
-void UIRotation::OnEnable()
-{
-    _tween.Restart();
-}
-
-void UIRotation::OnDisable()
-{
-    _tween.Pause();
+    KeepLooping(Tweens::RotateBy(*_transform, _rotateVector, _rotateDuration)
+                    .SetEase(Ease::Linear)
+                    .SetLoops(kForever, Loop::Restart)
+                    .Keep());
 }

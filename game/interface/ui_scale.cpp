@@ -26,17 +26,7 @@ void UIScale::Awake()
 {
     if (!_transform)
         _transform = &Owner();
-    _tween = Pulse(*_transform, _scaleValue, _scaleDuration);
-}
-
-void UIScale::OnEnable()
-{
-    _tween.Restart();
-}
-
-void UIScale::OnDisable()
-{
-    _tween.Pause();
+    KeepLooping(Pulse(*_transform, _scaleValue, _scaleDuration));
 }
 
 void UIScaleGroup::Fields(FieldList& fields)
@@ -50,17 +40,5 @@ void UIScaleGroup::Awake()
 {
     for (const Ref<Object>& target : _transform)
         if (target)
-            _tweenList.Add(UIScale::Pulse(*target, _scaleValue, _scaleDuration));
-}
-
-void UIScaleGroup::OnEnable()
-{
-    for (const Tween& tween : _tweenList)
-        tween.Restart();
-}
-
-void UIScaleGroup::OnDisable()
-{
-    for (const Tween& tween : _tweenList)
-        tween.Pause();
+            KeepLooping(UIScale::Pulse(*target, _scaleValue, _scaleDuration));
 }

@@ -1,5 +1,7 @@
 #include "util/color/color_extensions.h"
 
+#include "util/math/math_util.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -29,11 +31,6 @@ uint8_t Weighted(const Color32& c, float red, float green, float blue)
 {
     return ToByte((red * static_cast<float>(c[0])) + (green * static_cast<float>(c[1])) +
                   (blue * static_cast<float>(c[2])));
-}
-
-float LerpChannel(float a, float b, float t)
-{
-    return a + ((b - a) * t);
 }
 
 uint8_t LerpChannel(uint8_t a, uint8_t b, float t)
@@ -68,8 +65,8 @@ Color32 ColorExtensions::Lerp(const Color32& c1, const Color32& c2, float t, boo
 
 Color ColorExtensions::LerpUnclamped(const Color& c1, const Color& c2, float t, bool isRGBA)
 {
-    return {LerpChannel(c1.r, c2.r, t), LerpChannel(c1.g, c2.g, t), LerpChannel(c1.b, c2.b, t),
-            isRGBA ? LerpChannel(c1.a, c2.a, t) : kOpaque};
+    const Color mixed = Engine::Lerp(c1, c2, t);
+    return isRGBA ? mixed : mixed.WithAlpha(kOpaque);
 }
 
 float ColorExtensions::GetLightness(const Color& c)
@@ -178,30 +175,16 @@ Color32 ColorExtensions::Max(const Color32& a, const Color32& b, bool isRGBA)
             isRGBA ? std::max(a[3], b[3]) : kOpaqueByte};
 }
 
-namespace
-{
-
-// Not std::clamp, which asks for min <= max: here a minimum above the maximum wins below itself.
-template <class T>
-T ClampChannel(T value, T min, T max)
-{
-    if (value < min)
-        return min;
-    return value > max ? max : value;
-}
-
-} // namespace
-
 Color ColorExtensions::Clamp(const Color& c, const Color& min, const Color& max, bool isRGBA)
 {
-    return {ClampChannel(c.r, min.r, max.r), ClampChannel(c.g, min.g, max.g), ClampChannel(c.b, min.b, max.b),
-            isRGBA ? ClampChannel(c.a, min.a, max.a) : c.a};
+    return {MathUtil::Clamp(c.r, min.r, max.r), MathUtil::Clamp(c.g, min.g, max.g), MathUtil::Clamp(c.b, min.b, max.b),
+            isRGBA ? MathUtil::Clamp(c.a, min.a, max.a) : c.a};
 }
 
 Color32 ColorExtensions::Clamp(const Color32& c, const Color32& min, const Color32& max, bool isRGBA)
 {
-    return {ClampChannel(c[0], min[0], max[0]), ClampChannel(c[1], min[1], max[1]), ClampChannel(c[2], min[2], max[2]),
-            isRGBA ? ClampChannel(c[3], min[3], max[3]) : c[3]};
+    return {MathUtil::Clamp(c[0], min[0], max[0]), MathUtil::Clamp(c[1], min[1], max[1]),
+            MathUtil::Clamp(c[2], min[2], max[2]), isRGBA ? MathUtil::Clamp(c[3], min[3], max[3]) : c[3]};
 }
 
 Color ColorExtensions::Clamp01(const Color& c, bool isRGBA)

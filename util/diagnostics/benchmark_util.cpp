@@ -21,7 +21,7 @@ void BenchmarkUtil::Record(std::string_view tag, std::string_view title, Clock::
     const auto ticks = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(taken);
     constexpr bool kIsHighResolution = Clock::period::den >= 1'000'000;
     Engine::Log::Info("[{0}] {1} : {2} ms, {3} ticks, {4} times, isHighResolution {5}", tag, title, milliseconds,
-                      ticks.count(), times, kIsHighResolution);
+                      ticks.count(), times, kIsHighResolution ? "True" : "False");
 }
 
 } // namespace Quillet::Util

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/image.h"
+#include "engine/math/color.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,8 @@ namespace Quillet::Util
 namespace
 {
 
-using Pixel = std::array<float, 4>;
+/// Channels as shares of 1, as the blends want them.
+using Pixel = Engine::Color;
 
 /// What every worker reads, and the result that each writes its own rows of. One per call, so that calls from two
 /// threads cannot meet.
@@ -28,14 +30,6 @@ struct Job
     int orgHeight = 0;
     int targetWidth = 0;
 };
-
-Pixel Lerp(const Pixel& a, const Pixel& b, float t)
-{
-    Pixel mixed{};
-    for (size_t channel = 0; channel < mixed.size(); ++channel)
-        mixed[channel] = a[channel] + (b[channel] - a[channel]) * t;
-    return mixed;
-}
 
 void PointScale(Job& job, TextureScaleUtil::ThreadData rows)
 {
@@ -72,9 +66,9 @@ void BilinearScale(Job& job, TextureScaleUtil::ThreadData rows)
             const int x1 = std::min(x0 + 1, job.orgWidth - 1);
             if (std::exchange(isNarrow, false)) // once a worker is enough to tell
                 Engine::Log::Error("{}, {}, {}", job.textureColors.size(), row0, x0);
-            const Pixel bottom = Lerp(job.textureColors[row0 + x0], job.textureColors[row0 + x1], fx);
-            const Pixel top = Lerp(job.textureColors[row1 + x0], job.textureColors[row1 + x1], fx);
-            job.newColors[static_cast<size_t>(y) * job.targetWidth + x] = Lerp(bottom, top, fy);
+            const Pixel bottom = Engine::Lerp(job.textureColors[row0 + x0], job.textureColors[row0 + x1], fx);
+            const Pixel top = Engine::Lerp(job.textureColors[row1 + x0], job.textureColors[row1 + x1], fx);
+            job.newColors[static_cast<size_t>(y) * job.targetWidth + x] = Engine::Lerp(bottom, top, fy);
         }
     }
 }
@@ -95,8 +89,7 @@ void TextureScaleUtil::ChangeScale(Engine::Image* texture, int width, int height
     Job job;
     job.textureColors.reserve(texture->Pixels().size());
     for (const Engine::ColorBytes& bytes : texture->Pixels())
-        job.textureColors.push_back({static_cast<float>(bytes[0]), static_cast<float>(bytes[1]),
-                                     static_cast<float>(bytes[2]), static_cast<float>(bytes[3])});
+        job.textureColors.push_back(Engine::Color::FromBytes(bytes));
     job.newColors.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     const auto sourceWidth = static_cast<float>(source.x);
     const auto sourceHeight = static_cast<float>(source.y);
@@ -128,8 +121,7 @@ void TextureScaleUtil::ChangeScale(Engine::Image* texture, int width, int height
     *texture = Engine::Image({width, height});
     const std::span<Engine::ColorBytes> pixels = texture->Pixels();
     for (size_t i = 0; i < pixels.size(); ++i)
-        for (size_t channel = 0; channel < 4; ++channel)
-            pixels[i][channel] = static_cast<uint8_t>(std::clamp(std::lround(job.newColors[i][channel]), 0L, 255L));
+        pixels[i] = job.newColors[i].Bytes();
 }
 
 } // namespace Quillet::Util

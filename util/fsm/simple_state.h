@@ -93,8 +93,6 @@ protected:
             _onChangeState(key, param);
     }
 
-    Engine::Ref<Engine::Component> CoroutineOwner() const { return _coroutineOwner; }
-
 private:
     Engine::Ref<Engine::Component> _coroutineOwner;
     ChangeCallback _onChangeState;

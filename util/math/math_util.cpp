@@ -9,14 +9,6 @@ namespace Quillet::Util
 namespace
 {
 
-template <class T>
-T ClampValue(T value, T min, T max)
-{
-    if (value < min)
-        return min;
-    return value > max ? max : value;
-}
-
 /// a + (b - a) * t with the difference taken wide enough to hold it, the sum in the float type of t, cut toward
 /// zero, and kept between the two ends so that a rounding at the edge of the width cannot leave it.
 template <class Int, class Wide, class Real>
@@ -78,22 +70,22 @@ Int RepeatInteger(Int point, Int length, bool isMirror)
 
 int32_t MathUtil::Clamp(int32_t value, int32_t min, int32_t max)
 {
-    return ClampValue(value, min, max);
+    return Clamp<int32_t>(value, min, max);
 }
 
 int64_t MathUtil::Clamp(int64_t value, int64_t min, int64_t max)
 {
-    return ClampValue(value, min, max);
+    return Clamp<int64_t>(value, min, max);
 }
 
 double MathUtil::Clamp(double value, double min, double max)
 {
-    return ClampValue(value, min, max);
+    return Clamp<double>(value, min, max);
 }
 
 double MathUtil::Clamp01(double value)
 {
-    return ClampValue(value, 0.0, 1.0);
+    return Clamp<double>(value, 0.0, 1.0);
 }
 
 int32_t MathUtil::Lerp(int32_t a, int32_t b, float t)

@@ -25,7 +25,15 @@ public:
     static bool IsOdd(uint32_t num) { return (num & 1U) != 0; }
     static bool IsOdd(uint64_t num) { return (num & 1U) != 0; }
 
-    /// `min` below it, else `max` above it, so a minimum above the maximum wins below itself.
+    /// `min` below it, else `max` above it, so a minimum above the maximum wins below itself. Of any ordered type;
+    /// the library's clamps of colours and vectors are this one, channel by channel.
+    template <class T>
+    static constexpr T Clamp(T value, T min, T max)
+    {
+        if (value < min)
+            return min;
+        return value > max ? max : value;
+    }
     static int32_t Clamp(int32_t value, int32_t min, int32_t max);
     static int64_t Clamp(int64_t value, int64_t min, int64_t max);
     static double Clamp(double value, double min, double max);

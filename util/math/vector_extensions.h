@@ -71,7 +71,7 @@ public:
     {
         glm::vec<N, float> result(0);
         for (glm::length_t i = 0; i < N; ++i)
-            result[i] = value[i] < min[i] ? min[i] : (value[i] > max[i] ? max[i] : value[i]);
+            result[i] = MathUtil::Clamp<float>(value[i], min[i], max[i]);
         return result;
     }
     template <glm::length_t N>

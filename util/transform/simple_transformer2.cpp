@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/math/rotation.h"
+#include "util/math/math_util.h"
 #include "util/transform/simple_transform_info.h"
 
 #include <cmath>
@@ -334,8 +335,7 @@ float SimpleTransformer2::CalcShakeToLargeRange(float range, float ratio, int co
 
 Vec3 SimpleTransformer2::LerpBezier(Vec3 start, Vec3 middle, Vec3 end, float delta)
 {
-    const float rest = 1 - delta;
-    return start * (rest * rest) + middle * (2 * rest * delta) + end * (delta * delta);
+    return MathUtil::Calc_Bezier(start, middle, end, delta);
 }
 
 } // namespace Quillet::Util::SimpleTF

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "util/math/math_util.h"
 #include "util/ui/currency_particle.h"
 
 #include <cmath>
@@ -18,14 +19,6 @@ namespace
 /// Radians from one icon of a burst to the next: 18 to 40.5 degrees.
 constexpr float kLeastTurn = std::numbers::pi_v<float> / 10;
 constexpr float kMostTurn = 0.225f * std::numbers::pi_v<float>;
-
-/// `value` mapped from the span a..b onto c..d, clamped. An empty first span gives d once `value` reaches it, else c.
-float MapBetween(float a, float b, float value, float c, float d)
-{
-    if (a == b)
-        return value >= a ? d : c;
-    return c + (d - c) * std::clamp((value - a) / (b - a), 0.0f, 1.0f);
-}
 
 /// Where a centre stands; the origin of the parent without one.
 Engine::Vec2 CentreOf(const Engine::Ref<Engine::CanvasRect>& rect)
@@ -147,8 +140,8 @@ void CurrencyEffector::ChooseIcons(Engine::Asset<Engine::Sprite> iconSprite, Eng
         bests.angle += Engine::Random::Range(kLeastTurn, kMostTurn);
         const float distance = Engine::Random::Range(_spread_MinDistance, _spread_MaxDistance);
         SpreadInfo info{particle, centre + distance * Engine::Vec2(std::cos(bests.angle), std::sin(bests.angle)),
-                        MapBetween(_spread_MinDistance, _spread_MaxDistance, distance, _spread_MinTimeLength,
-                                   _spread_MaxTimeLength),
+                        Util::MathUtil::Lerp_Percent_Between_A_and_B(_spread_MinDistance, _spread_MaxDistance, distance,
+                                                                     _spread_MinTimeLength, _spread_MaxTimeLength),
                         0};
         info.AbsorbDist = glm::distance(info.TargetPoint, absorbPoint);
         bests.longestSpread = std::max(bests.longestSpread, info.SpraedTimeLength);
@@ -213,8 +206,8 @@ Engine::Routine CurrencyEffector::CoroutinePlay(Engine::Asset<Engine::Sprite> ic
     float longest = -std::numeric_limits<float>::max();
     for (const SpreadInfo& info : infos)
     {
-        const float timeLength = MapBetween(bests.nearestAbsorb, bests.farthestAbsorb, info.AbsorbDist,
-                                            _absorb_MinTimeLength, _absorb_MaxTimeLength);
+        const float timeLength = Util::MathUtil::Lerp_Percent_Between_A_and_B(
+            bests.nearestAbsorb, bests.farthestAbsorb, info.AbsorbDist, _absorb_MinTimeLength, _absorb_MaxTimeLength);
         StartRoutine(CoroutineAbsorb(info.Partial, timeLength));
         shortest = std::min(shortest, timeLength);
         longest = std::max(longest, timeLength);

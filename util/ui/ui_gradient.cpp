@@ -1,6 +1,7 @@
 #include "util/ui/ui_gradient.h"
 
 #include "engine/canvas/canvas_rect.h"
+#include "engine/math/color.h"
 
 #include <cmath>
 #include <numbers>
@@ -34,9 +35,7 @@ void UIGradient::ModifyMesh(std::span<Engine::FlatVertex> vertices, const Engine
     {
         const Engine::Vec2 local(toLocal * Engine::Vec4(vertex.position, 0, 1));
         const float share = std::clamp(glm::dot(local - middle, direction) / (2 * reach) + 0.5f, 0.0f, 1.0f);
-        const Engine::ColorBytes tint = Engine::Lerp(_color1, _color2, share).Bytes();
-        for (size_t channel = 0; channel < tint.size(); ++channel)
-            vertex.color[channel] = static_cast<uint8_t>((vertex.color[channel] * tint[channel] + 127) / 255);
+        vertex.color = Engine::Multiply(vertex.color, Engine::Lerp(_color1, _color2, share).Bytes());
     }
 }
 
