@@ -22,7 +22,6 @@ namespace
 
 constexpr Engine::RoutineName kReposition = "Reposition";
 constexpr Engine::RoutineName kWorkerSell = "WorkerSell";
-constexpr Engine::RoutineName kTriggerEnter = "TriggerEnter";
 constexpr Engine::RoutineName kFoodSell = "FoodSell";
 constexpr Engine::RoutineName kGetFoodPrice = "GetFoodPrice";
 constexpr Engine::RoutineName kStorageCoffee = "StorageCoffee";
@@ -131,17 +130,10 @@ Engine::Routine Counter::Reposition()
     }
 }
 
-void Counter::OnTriggerEnter(Engine::Object& other)
+void Counter::OnPlayerArrived()
 {
-    if (Transfer::Admits(other))
-        StartRoutine(kTriggerEnter, TriggerEnter());
-}
-
-Engine::Routine Counter::TriggerEnter()
-{
-    co_await Engine::NextFrame();
-    if (!Transfer::IsFree() || HasClerk())
-        co_return;
+    if (HasClerk())
+        return;
     SetSellBoard(true);
     // Only coffee starts a sale on arrival.
     if (!_coffee.IsEmpty())
@@ -151,14 +143,11 @@ Engine::Routine Counter::TriggerEnter()
     }
 }
 
-void Counter::OnTriggerExit(Engine::Object& other)
+void Counter::OnPlayerLeft()
 {
-    if (!Transfer::IsPlayer(other))
-        return;
     isPlayerSellEnter = false;
     if (!HasClerk())
         SetSellBoard(false);
-    StopRoutine(kTriggerEnter);
     StopRoutine(kFoodSell);
 }
 
@@ -402,7 +391,7 @@ Engine::Routine Counter::GetFoodPrice(Engine::Ref<Customer> customer)
 {
     Balloons().InActiveCustomerOrder();
     if (isPlayerSellEnter)
-        StartRoutine(kTriggerEnter, TriggerEnter());
+        StartTriggerEnter();
     MoneyArea& pile = *moneyArea;
     pile.Owner().SetActive(true);
     pile.AddMoneyCount(customer->foodPrice);
@@ -417,17 +406,8 @@ void CounterStorage::Fields(Engine::FieldList& fields)
     fields("_counter", _counter);
 }
 
-void CounterStorage::OnTriggerEnter(Engine::Object& other)
+void CounterStorage::OnPlayerArrived()
 {
-    if (Transfer::Admits(other))
-        StartRoutine("TriggerEnter", TriggerEnter());
-}
-
-Engine::Routine CounterStorage::TriggerEnter()
-{
-    co_await Engine::NextFrame();
-    if (!Transfer::IsFree())
-        co_return;
     Counter& counter = *_counter;
     const CostMap& carried = Transfer::Game().ItemCount();
     if (carried.Get(counter.coffeeType) > 0)
@@ -436,10 +416,7 @@ Engine::Routine CounterStorage::TriggerEnter()
         counter.StartStorage(true);
 }
 
-void CounterStorage::OnTriggerExit(Engine::Object& other)
+void CounterStorage::OnPlayerLeft()
 {
-    if (!Transfer::IsPlayer(other))
-        return;
-    StopRoutine("TriggerEnter");
     _counter->StopStorage();
 }

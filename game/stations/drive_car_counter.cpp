@@ -18,7 +18,6 @@ namespace
 
 constexpr Engine::RoutineName kReposition = "Reposition";
 constexpr Engine::RoutineName kWorkerSell = "WorkerSell";
-constexpr Engine::RoutineName kTriggerEnter = "TriggerEnter";
 constexpr Engine::RoutineName kStorage = "Storage";
 constexpr Engine::RoutineName kFoodSell = "FoodSell";
 constexpr Engine::RoutineName kGetFoodPrice = "GetFoodPrice";
@@ -122,26 +121,16 @@ Engine::Routine DriveCarCounter::Reposition()
     }
 }
 
-void DriveCarCounter::OnTriggerEnter(Engine::Object& other)
+void DriveCarCounter::OnPlayerArrived()
 {
-    if (Transfer::Admits(other))
-        StartRoutine(kTriggerEnter, TriggerEnter());
-}
-
-Engine::Routine DriveCarCounter::TriggerEnter()
-{
-    co_await Engine::NextFrame();
-    if (!Transfer::IsFree())
-        co_return;
-    // Packages in hand are stocked first, clerk or not; the sale follows the stocking.
     if (Transfer::Game().ItemCount().Get(itemType) > 0)
     {
         StartStorage();
         SetSellBoard(true);
-        co_return;
+        return;
     }
     if (HasClerk())
-        co_return;
+        return;
     SetSellBoard(true);
     if (!_items.IsEmpty())
     {
@@ -150,15 +139,12 @@ Engine::Routine DriveCarCounter::TriggerEnter()
     }
 }
 
-void DriveCarCounter::OnTriggerExit(Engine::Object& other)
+void DriveCarCounter::OnPlayerLeft()
 {
-    if (!Transfer::IsPlayer(other))
-        return;
     isPlayerSellEnter = false;
     isPlayerStorageEnter = false;
     if (!HasClerk())
         SetSellBoard(false);
-    StopRoutine(kTriggerEnter);
     StopRoutine(kStorage);
     StopRoutine(kFoodSell);
 }
@@ -371,7 +357,7 @@ Engine::Routine DriveCarCounter::GetFoodPrice(Engine::Ref<Car> car)
 {
     Balloons().InActiveCarOrder();
     if (isPlayerSellEnter)
-        StartRoutine(kTriggerEnter, TriggerEnter());
+        StartTriggerEnter();
     MoneyArea& pile = *moneyArea;
     pile.Owner().SetActive(true);
     pile.AddMoneyCount(Payment(car->foodPrice));
@@ -385,26 +371,14 @@ void DriveCarCounterStorage::Fields(Engine::FieldList& fields)
     fields("_criveCarCounter", _criveCarCounter);
 }
 
-void DriveCarCounterStorage::OnTriggerEnter(Engine::Object& other)
+void DriveCarCounterStorage::OnPlayerArrived()
 {
-    if (Transfer::Admits(other))
-        StartRoutine("TriggerEnter", TriggerEnter());
-}
-
-Engine::Routine DriveCarCounterStorage::TriggerEnter()
-{
-    co_await Engine::NextFrame();
-    if (!Transfer::IsFree())
-        co_return;
     DriveCarCounter& window = *_criveCarCounter;
     if (Transfer::Game().ItemCount().Get(window.itemType) > 0)
         window.StartStorage();
 }
 
-void DriveCarCounterStorage::OnTriggerExit(Engine::Object& other)
+void DriveCarCounterStorage::OnPlayerLeft()
 {
-    if (!Transfer::IsPlayer(other))
-        return;
-    StopRoutine("TriggerEnter");
     _criveCarCounter->StopStorage();
 }

@@ -7,6 +7,7 @@
 #include "game/core/item_type.h"
 #include "game/stations/held_orders.h"
 #include "game/stations/item_stack.h"
+#include "game/stations/player_spot.h"
 
 #include <string>
 
@@ -24,7 +25,7 @@ class Worker;
 /// complete; the order is then paid onto its pile, with an extra that grows with the window's grade, and the car
 /// sounds its horn and drives off. The player stocks it at its own spot, which is also where the player sells, or
 /// at its storage spot; from the second grade on its clerk sells at one pace.
-class DriveCarCounter : public Engine::Component
+class DriveCarCounter : public PlayerSpot<Engine::Component>
 {
 public:
     DriveCarCounter();
@@ -76,8 +77,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnTriggerEnter(Engine::Object& other) override;
-    void OnTriggerExit(Engine::Object& other) override;
+    /// Packages in hand are stocked first, clerk or not; the sale follows the stocking.
+    void OnPlayerArrived() override;
+    void OnPlayerLeft() override;
 
     int _level = 0;
     Engine::Ref<Engine::Object> _itemParent;
@@ -86,7 +88,6 @@ protected:
 
 private:
     Engine::Routine Reposition();
-    Engine::Routine TriggerEnter();
     Engine::Routine Storage();
     /// Sends the player's top package onto the stack. False when it is of another kind or the stack is full.
     bool StockTop(int remaining, int current);
@@ -119,7 +120,7 @@ protected:
 };
 
 /// The spot by the window where the player stocks it without selling.
-class DriveCarCounterStorage : public Engine::Component
+class DriveCarCounterStorage : public PlayerSpot<Engine::Component>
 {
 public:
     void Fields(Engine::FieldList& fields) override;
@@ -127,11 +128,9 @@ public:
     Engine::Transform& thisTransform() const { return Transform(); }
 
 protected:
-    void OnTriggerEnter(Engine::Object& other) override;
-    void OnTriggerExit(Engine::Object& other) override;
+    void OnPlayerArrived() override;
+    void OnPlayerLeft() override;
 
 private:
-    Engine::Routine TriggerEnter();
-
     Engine::Ref<DriveCarCounter> _criveCarCounter;
 };

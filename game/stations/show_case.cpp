@@ -19,7 +19,6 @@ namespace
 {
 
 constexpr Engine::RoutineName kReposition = "Reposition";
-constexpr Engine::RoutineName kTriggerEnter = "TriggerEnter";
 constexpr Engine::RoutineName kFoodSell = "FoodSell";
 constexpr Engine::RoutineName kGetFoodPrice = "GetFoodPrice";
 constexpr float kAfterPaySeconds = 0.1f;
@@ -97,25 +96,20 @@ Engine::Routine ShowCase::Reposition()
 
 void ShowCase::OnTriggerEnter(Engine::Object& other)
 {
-    if (!Transfer::Admits(other))
-        return;
-    isPlayerEnter = true;
-    StartRoutine(kTriggerEnter, TriggerEnter());
+    if (Transfer::Admits(other))
+        isPlayerEnter = true;
+    PlayerSpot::OnTriggerEnter(other);
 }
 
-Engine::Routine ShowCase::TriggerEnter()
+void ShowCase::OnPlayerArrived()
 {
-    co_await Engine::NextFrame();
-    if (Transfer::IsFree() && !_items.IsEmpty())
+    if (!_items.IsEmpty())
         StartRoutine(kFoodSell, FoodSell());
 }
 
-void ShowCase::OnTriggerExit(Engine::Object& other)
+void ShowCase::OnPlayerLeft()
 {
-    if (!Transfer::IsPlayer(other))
-        return;
     isPlayerEnter = false;
-    StopRoutine(kTriggerEnter);
     StopRoutine(kFoodSell);
 }
 
@@ -185,7 +179,7 @@ Engine::Routine ShowCase::GetFoodPrice(Engine::Ref<Customer> customer)
 {
     Transfer::Balloons().InActiveCustomerOrder();
     if (isPlayerEnter)
-        StartRoutine(kTriggerEnter, TriggerEnter());
+        StartTriggerEnter();
     MoneyArea& pile = *moneyArea;
     pile.Owner().SetActive(true);
     pile.AddMoneyCount(customer->foodPrice);

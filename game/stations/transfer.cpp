@@ -31,8 +31,7 @@ bool Transfer::IsPlayer(const Engine::Object& other)
 
 bool Transfer::IsFree()
 {
-    const FollowCamera& camera = Camera();
-    return (!camera.IsFollowingMode || camera.following) && !Game().StageChangeWait();
+    return !Camera().IsHeld() && !Game().StageChangeWait();
 }
 
 bool Transfer::Admits(const Engine::Object& other)
