@@ -15,6 +15,7 @@
 #include "game/stations/item.h"
 #include "game/stations/money_area.h"
 #include "game/stations/order_balloon_manager.h"
+#include "game/stations/stocking.h"
 #include "game/stations/transfer.h"
 
 namespace
@@ -170,59 +171,19 @@ Engine::Routine Counter::Storage(bool food)
     if (*workerFlag)
         co_await Engine::While([workerFlag] { return *workerFlag; });
     (food ? isPlayerStorageFoodEnter : isPlayerStorageCoffeeEnter) = true;
-    GameManager& game = Transfer::Game();
-    if (game.ItemCount().Get(food ? foodType : coffeeType) <= 0)
+    const ItemType kind = food ? foodType : coffeeType;
+    if (Transfer::Game().ItemCount().Get(kind) <= 0)
         co_return;
     if (!food)
         Transfer::GuideStep(8);
 
-    auto& carried = game.Player().GetItems();
-    storageItemCount = (food ? _food : _coffee).Count();
-    const int remaining = carried.Count();
-    int current = remaining;
-    // Paced by what is already on the stack, so an empty stack takes a tenth of a second per item.
-    TransferPace pace{Transfer::WaitTime(storageItemCount)};
-    while (!carried.IsEmpty() && storageItemCount < _maxItemValue)
-    {
-        if (*workerFlag)
-        {
-            co_await Engine::While([workerFlag] { return *workerFlag; });
-            storageItemCount = (food ? _food : _coffee).Count();
-        }
-        if (!StockTop(food, remaining, current))
-            break;
-        --current;
-        while (pace.Holds())
-            co_await Engine::NextFrame();
-    }
-    // Made before the wait, not inside it: see the note on routines' arguments.
+    Engine::Routine stocking = Stocking::Run(
+        {&(food ? _food : _coffee), food ? _foodParent : _coffeeParent, kind, _maxItemValue, workerFlag,
+         &storageItemCount});
+    co_await std::move(stocking);
+    // Made before the wait, not inside it (Routines, in docs/architecture.md).
     Engine::Routine after = AfterStocking(food);
     co_await std::move(after);
-}
-
-bool Counter::StockTop(bool food, int remaining, int current)
-{
-    Item* top = Transfer::PlayerTop(food ? foodType : coffeeType);
-    if (!top || storageItemCount >= _maxItemValue)
-        return false;
-
-    Item& item = *top;
-    Engine::Object& root = food ? *_foodParent : *_coffeeParent;
-    const Engine::Vec3 target = Transfer::StackTarget(root, storageItemCount, item);
-    Transfer::Detach(item, true);
-    Transfer::Click(remaining, current);
-    const Engine::Ref<Counter> counter = *this;
-    const Engine::Ref<Item> flying = item;
-    item.Parabola(target, Item::kFlightSeconds, Item::kArcHeight, [counter, flying, food] {
-        Counter& landed = *counter;
-        Transfer::Settle(*flying, food ? *landed._foodParent : *landed._coffeeParent);
-        (food ? landed._food : landed._coffee).Add(*flying);
-        landed.ItemReposition();
-    });
-
-    ++storageItemCount;
-    Transfer::TakeFromPlayer(item);
-    return true;
 }
 
 Engine::Routine Counter::AfterStocking(bool food)

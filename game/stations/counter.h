@@ -85,8 +85,6 @@ protected:
 private:
     Engine::Routine Reposition();
     Engine::Routine Storage(bool food);
-    /// Sends the player's top item onto the stack. False when it is of another kind or the stack is full.
-    bool StockTop(bool food, int remaining, int current);
     /// Once the player has stocked: sells the new stock at once if the player stands at the sale spot.
     Engine::Routine AfterStocking(bool food);
     Engine::Routine FoodSell();

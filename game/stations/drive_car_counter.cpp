@@ -11,6 +11,7 @@
 #include "game/stations/item.h"
 #include "game/stations/money_area.h"
 #include "game/stations/order_balloon_manager.h"
+#include "game/stations/stocking.h"
 #include "game/stations/transfer.h"
 
 namespace
@@ -165,55 +166,15 @@ Engine::Routine DriveCarCounter::Storage()
     if (workerStorageEnter)
         co_await Engine::While([this] { return workerStorageEnter; });
     isPlayerStorageEnter = true;
-    GameManager& game = Transfer::Game();
-    if (game.ItemCount().Get(itemType) <= 0)
+    if (Transfer::Game().ItemCount().Get(itemType) <= 0)
         co_return;
     Transfer::GuideStep(kStockStep);
 
-    auto& carried = game.Player().GetItems();
-    storageItemCount = _items.Count();
-    const int remaining = carried.Count();
-    int current = remaining;
-    // Paced by what is already on the stack, as at the counter.
-    TransferPace pace{Transfer::WaitTime(storageItemCount)};
-    while (!carried.IsEmpty() && storageItemCount < _maxItemValue)
-    {
-        if (workerStorageEnter)
-        {
-            co_await Engine::While([this] { return workerStorageEnter; });
-            storageItemCount = _items.Count();
-        }
-        if (!StockTop(remaining, current))
-            break;
-        --current;
-        while (pace.Holds())
-            co_await Engine::NextFrame();
-    }
+    Engine::Routine stocking =
+        Stocking::Run({&_items, _itemParent, itemType, _maxItemValue, &workerStorageEnter, &storageItemCount});
+    co_await std::move(stocking);
     Engine::Routine after = AfterStocking();
     co_await std::move(after);
-}
-
-bool DriveCarCounter::StockTop(int remaining, int current)
-{
-    Item* top = Transfer::PlayerTop(itemType);
-    if (!top || storageItemCount >= _maxItemValue)
-        return false;
-
-    Item& item = *top;
-    const Engine::Vec3 target = Transfer::StackTarget(*_itemParent, storageItemCount, item);
-    Transfer::Click(remaining, current);
-    Transfer::Detach(item, true);
-    const Engine::Ref<DriveCarCounter> window = *this;
-    const Engine::Ref<Item> flying = item;
-    item.Parabola(target, Item::kFlightSeconds, Item::kArcHeight, [window, flying] {
-        DriveCarCounter& landed = *window;
-        Transfer::Settle(*flying, *landed._itemParent);
-        landed._items.Add(*flying);
-        landed.ItemReposition();
-    });
-    ++storageItemCount;
-    Transfer::TakeFromPlayer(item);
-    return true;
 }
 
 Engine::Routine DriveCarCounter::AfterStocking()

@@ -89,8 +89,6 @@ protected:
 private:
     Engine::Routine Reposition();
     Engine::Routine Storage();
-    /// Sends the player's top package onto the stack. False when it is of another kind or the stack is full.
-    bool StockTop(int remaining, int current);
     Engine::Routine AfterStocking();
     Engine::Routine FoodSell();
     Engine::Routine WorkerSell();
