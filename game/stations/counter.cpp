@@ -177,9 +177,8 @@ Engine::Routine Counter::Storage(bool food)
     if (!food)
         Transfer::GuideStep(8);
 
-    Engine::Routine stocking = Stocking::Run(
-        {&(food ? _food : _coffee), food ? _foodParent : _coffeeParent, kind, _maxItemValue, workerFlag,
-         &storageItemCount});
+    Engine::Routine stocking = Stocking::Run({&(food ? _food : _coffee), food ? _foodParent : _coffeeParent, kind,
+                                              _maxItemValue, workerFlag, &storageItemCount});
     co_await std::move(stocking);
     // Made before the wait, not inside it (Routines, in docs/architecture.md).
     Engine::Routine after = AfterStocking(food);

@@ -51,7 +51,6 @@ public:
     int Level() const { return _level; }
     void SetLevel(int level) { _level = level; }
     bool HasClerk() const;
-    bool IsPlayerSellEnter() const { return isPlayerSellEnter; }
 
     /// Starts the player's stocking of one stack, as the storage spot does.
     void StartStorage(bool food);

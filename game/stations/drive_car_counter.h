@@ -50,7 +50,6 @@ public:
     const Engine::List<int>& SellPrice() const { return _sellPrice; }
     void SetSellPrice(Engine::List<int> prices) { _sellPrice = std::move(prices); }
     bool HasClerk() const;
-    bool IsPlayerSellEnter() const { return isPlayerSellEnter; }
     /// What a car whose order cost `foodPrice` pays at the present grade.
     int Payment(int foodPrice) const;
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "game/stations/player_spot.h"
 #include "game/core/item_type.h"
+#include "game/stations/player_spot.h"
 
 /// The bin: it takes everything the player carries, whatever its kind.
 class TrashBox : public PlayerSpot<Engine::Component>
