@@ -12,7 +12,8 @@
 /// spot is ready and then calls `OnPlayerArrived`. Stepping off stops the starter and calls `OnPlayerLeft`. Goods
 /// already in flight still land, because their landings belong to the goods.
 ///
-/// `Base` is the component the spot is: `Area` for spots on the floor, `Engine::Component` for the others.
+/// `Base` is `Area` for the machines, the package table and the piles, which may pulse an outline on the floor, and
+/// `Engine::Component` for the other spots.
 template <class Base>
 class PlayerSpot : public Base
 {
