@@ -94,7 +94,7 @@ void CoffeeMachine::Update()
 void CoffeeMachine::OnEnable()
 {
     Area::OnEnable();
-    StartRoutine(kReposition, Reposition());
+    StartRoutine(kReposition, Transfer::Restacking([this] { ItemReposition(); }));
     StartRoutine(kMakeIngredients, MakeIngredients());
 }
 
@@ -107,15 +107,6 @@ void CoffeeMachine::OnDisable()
     StopRoutine(kMakeIngredients);
     // The cups stay with their pool; a stage change takes them back.
     _ingredients.Clear();
-}
-
-Engine::Routine CoffeeMachine::Reposition()
-{
-    for (;;)
-    {
-        co_await Engine::Seconds(Transfer::kRetrySeconds);
-        ItemReposition();
-    }
 }
 
 /// Brews until the stack is full, then waits for someone to take a cup.

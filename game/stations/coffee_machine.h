@@ -62,7 +62,6 @@ protected:
 
 private:
     void Update() override;
-    Engine::Routine Reposition();
     Engine::Routine MakeIngredients();
     Engine::Routine PickupIngredients();
     void ShowFull(bool full);

@@ -99,7 +99,7 @@ void Counter::ItemReposition()
 
 void Counter::OnEnable()
 {
-    StartRoutine(kReposition, Reposition());
+    StartRoutine(kReposition, Transfer::Restacking([this] { ItemReposition(); }));
     StartRoutine(kWorkerSell, WorkerSell());
     GameManager& game = Transfer::Game();
     game.isEnablePlayBGM = true;
@@ -120,15 +120,6 @@ void Counter::OnDisable()
     // The goods stay with their pool; a stage change takes them back.
     _coffee.Clear();
     _food.Clear();
-}
-
-Engine::Routine Counter::Reposition()
-{
-    for (;;)
-    {
-        co_await Engine::Seconds(Transfer::kRetrySeconds);
-        ItemReposition();
-    }
 }
 
 void Counter::OnPlayerArrived()

@@ -82,7 +82,6 @@ protected:
     void OnPlayerLeft() override;
 
 private:
-    Engine::Routine Reposition();
     Engine::Routine Storage(bool food);
     /// Once the player has stocked: sells the new stock at once if the player stands at the sale spot.
     Engine::Routine AfterStocking(bool food);

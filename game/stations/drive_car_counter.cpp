@@ -96,7 +96,7 @@ void DriveCarCounter::ItemReposition()
 
 void DriveCarCounter::OnEnable()
 {
-    StartRoutine(kReposition, Reposition());
+    StartRoutine(kReposition, Transfer::Restacking([this] { ItemReposition(); }));
     StartRoutine(kWorkerSell, WorkerSell());
 }
 
@@ -111,15 +111,6 @@ void DriveCarCounter::OnDisable()
     SetSellBoard(false);
     // The packages stay with their pool; a stage change takes them back.
     _items.Clear();
-}
-
-Engine::Routine DriveCarCounter::Reposition()
-{
-    for (;;)
-    {
-        co_await Engine::Seconds(Transfer::kRetrySeconds);
-        ItemReposition();
-    }
 }
 
 void DriveCarCounter::OnPlayerArrived()

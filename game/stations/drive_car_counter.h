@@ -86,7 +86,6 @@ protected:
     ItemStack _items;
 
 private:
-    Engine::Routine Reposition();
     Engine::Routine Storage();
     Engine::Routine AfterStocking();
     Engine::Routine FoodSell();

@@ -121,7 +121,10 @@ void PackageTable::ShowFull()
 void PackageTable::OnEnable()
 {
     Area::OnEnable();
-    StartRoutine(kReposition, Reposition());
+    StartRoutine(kReposition, Transfer::Restacking([this] {
+                     IngredientReposition();
+                     ItemReposition();
+                 }));
     StartRoutine(kWorkerPackaging, WorkerPackaging());
     if (sellBoardAnimator)
         sellBoardAnimator->SetBool("On", true);
@@ -143,16 +146,6 @@ void PackageTable::OnDisable()
     _storageItems.Clear();
     coffee.fill(nullptr);
     packageStep = 0;
-}
-
-Engine::Routine PackageTable::Reposition()
-{
-    for (;;)
-    {
-        co_await Engine::Seconds(Transfer::kRetrySeconds);
-        IngredientReposition();
-        ItemReposition();
-    }
 }
 
 void PackageTable::OnPlayerArrived()

@@ -108,7 +108,6 @@ protected:
     std::array<Engine::Ref<Item>, kTraySlots> coffee{};
 
 private:
-    Engine::Routine Reposition();
     Engine::Routine Storage();
     Engine::Routine PickUp();
     /// The player's packing and the clerk's share this loop; `clerk` sets the clerk's animation.

@@ -74,7 +74,7 @@ void ShowCase::ItemReposition()
 
 void ShowCase::OnEnable()
 {
-    StartRoutine(kReposition, Reposition());
+    StartRoutine(kReposition, Transfer::Restacking([this] { ItemReposition(); }));
     Transfer::Sound().PlayBGM();
 }
 
@@ -83,15 +83,6 @@ void ShowCase::OnDisable()
     isPlayerEnter = false;
     StopRoutine(kReposition);
     _items.Clear();
-}
-
-Engine::Routine ShowCase::Reposition()
-{
-    for (;;)
-    {
-        co_await Engine::Seconds(Transfer::kRetrySeconds);
-        ItemReposition();
-    }
 }
 
 void ShowCase::OnTriggerEnter(Engine::Object& other)

@@ -48,7 +48,6 @@ protected:
     void OnPlayerLeft() override;
 
 private:
-    Engine::Routine Reposition();
     Engine::Routine FoodSell();
     Engine::Routine GetFoodPrice(Engine::Ref<Customer> customer);
     void SaleLanding(Customer& customer, Item& item, const CostMap& order);

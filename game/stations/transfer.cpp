@@ -125,6 +125,15 @@ Engine::Vec3 Transfer::StackTarget(const Engine::Object& root, int count, const 
     return count > 0 ? PullBack(target, base, item.Transform().Position()) : target;
 }
 
+Engine::Routine Transfer::Restacking(Engine::Callback<> restack)
+{
+    for (;;)
+    {
+        co_await Engine::Seconds(kRestackSeconds);
+        restack();
+    }
+}
+
 float Transfer::Height(const Engine::List<Engine::Ref<Item>>& items)
 {
     float height = 0;
