@@ -245,12 +245,7 @@ void Counter::SaleLanding(Customer& customer, Item& item, int held)
     }
     else
         Balloons().SetCustomerOrderText(_sb);
-    item.Owner().SetParent(static_cast<Engine::Object&>(customer.ItemParent()), Engine::Keep::WorldPose);
-    item.Owner().SetLocalScale(Engine::kOne);
-    customer.GetItems().Add(item);
-    customer.ItemReposition();
-    if (auto animator = customer.Owner().GetInChildren<Engine::Animator>())
-        animator->SetFloat("Carry", 1);
+    Transfer::HandToCustomer(customer, item);
 }
 
 Engine::Routine Counter::FoodSell()

@@ -1,6 +1,5 @@
 #include "game/stations/show_case.h"
 
-#include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/tween/tweens.h"
@@ -159,11 +158,8 @@ void ShowCase::SaleLanding(Customer& customer, Item& item, const CostMap& order)
         PlainOrderText(_sb, order);
         Transfer::Balloons().SetCustomerOrderText(_sb);
     }
-    item.Owner().SetParent(static_cast<Engine::Object&>(customer.ItemParent()), Engine::Keep::WorldPose);
-    customer.GetItems().Add(item);
-    customer.ItemReposition();
-    if (auto animator = customer.Owner().GetInChildren<Engine::Animator>())
-        animator->SetFloat("Carry", 1);
+    // The case hands its goods over at the scale they have.
+    Transfer::HandToCustomer(customer, item, true);
 }
 
 Engine::Routine ShowCase::GetFoodPrice(Engine::Ref<Customer> customer)

@@ -1,8 +1,10 @@
 #include "game/stations/transfer.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
+#include "game/characters/customer.h"
 #include "game/characters/player.h"
 #include "game/core/analytics_manager.h"
 #include "game/core/follow_camera.h"
@@ -116,6 +118,17 @@ void Transfer::TakeFromPlayer(Item& item)
         carried.Remove(item);
     player.ItemReposition(0);
     game.ItemCountInit();
+}
+
+void Transfer::HandToCustomer(Customer& customer, Item& item, bool keepScale)
+{
+    item.Owner().SetParent(static_cast<Engine::Object&>(customer.ItemParent()), Engine::Keep::WorldPose);
+    if (!keepScale)
+        item.Owner().SetLocalScale(Engine::kOne);
+    customer.GetItems().Add(item);
+    customer.ItemReposition();
+    if (auto animator = customer.Owner().GetInChildren<Engine::Animator>())
+        animator->SetFloat("Carry", 1);
 }
 
 Engine::Vec3 Transfer::StackTarget(const Engine::Object& root, int count, const Item& item)

@@ -15,6 +15,7 @@ class Transform;
 } // namespace Engine
 
 class AnalyticsManager;
+class Customer;
 class FollowCamera;
 class GameManager;
 class GuideManager;
@@ -76,6 +77,9 @@ public:
     static Item* PlayerTop(ItemType kind);
     /// The player hands its top item to a station: it leaves the carried stack and the carried counts.
     static void TakeFromPlayer(Item& item);
+    /// A sold item that has landed joins what `customer` holds, on top, and the customer carries. At scale 1, unless
+    /// `keepScale`.
+    static void HandToCustomer(Customer& customer, Item& item, bool keepScale = false);
     /// Where an item lifted off the player lands on a stack of `count` items under `root`: on top, and, when the
     /// stack is not empty, pulled back towards the item's side.
     static Engine::Vec3 StackTarget(const Engine::Object& root, int count, const Item& item);
