@@ -17,7 +17,6 @@ namespace
 
 constexpr Engine::RoutineName kReposition = "Reposition";
 constexpr Engine::RoutineName kMakeIngredients = "MakeIngredients";
-constexpr Engine::RoutineName kTriggerEnter = "TriggerEnter";
 constexpr Engine::RoutineName kPickupIngredients = "PickupIngredients";
 /// Cups stand across the machine's grid.
 constexpr Engine::Vec3 kCupTurn{0, 90, 0};
@@ -25,11 +24,6 @@ constexpr Engine::Vec3 kCupTurn{0, 90, 0};
 constexpr float kStraightenSeconds = 0.2f;
 
 } // namespace
-
-CoffeeMachine::CoffeeMachine()
-{
-    isOutlineTween = false;
-}
 
 void CoffeeMachine::Fields(Engine::FieldList& fields)
 {
@@ -100,7 +94,7 @@ void CoffeeMachine::Update()
 void CoffeeMachine::OnEnable()
 {
     Area::OnEnable();
-    StartRoutine(kReposition, Reposition());
+    StartRoutine(kReposition, Transfer::Restacking([this] { ItemReposition(); }));
     StartRoutine(kMakeIngredients, MakeIngredients());
 }
 
@@ -113,15 +107,6 @@ void CoffeeMachine::OnDisable()
     StopRoutine(kMakeIngredients);
     // The cups stay with their pool; a stage change takes them back.
     _ingredients.Clear();
-}
-
-Engine::Routine CoffeeMachine::Reposition()
-{
-    for (;;)
-    {
-        co_await Engine::Seconds(Transfer::kRetrySeconds);
-        ItemReposition();
-    }
 }
 
 /// Brews until the stack is full, then waits for someone to take a cup.
@@ -159,25 +144,14 @@ Engine::Routine CoffeeMachine::MakeIngredients()
     StartRoutine(kMakeIngredients, MakeIngredients());
 }
 
-void CoffeeMachine::OnTriggerEnter(Engine::Object& other)
+void CoffeeMachine::OnPlayerArrived()
 {
-    if (Transfer::Admits(other))
-        StartRoutine(kTriggerEnter, TriggerEnter());
+    StartRoutine(kPickupIngredients, PickupIngredients());
 }
 
-Engine::Routine CoffeeMachine::TriggerEnter()
+void CoffeeMachine::OnPlayerLeft()
 {
-    co_await Engine::NextFrame();
-    if (Transfer::IsFree())
-        StartRoutine(kPickupIngredients, PickupIngredients());
-}
-
-void CoffeeMachine::OnTriggerExit(Engine::Object& other)
-{
-    if (!Transfer::IsPlayer(other))
-        return;
     isPlayerEnter = false;
-    StopRoutine(kTriggerEnter);
     StopRoutine(kPickupIngredients);
 }
 
@@ -198,9 +172,7 @@ Engine::Routine CoffeeMachine::PickupIngredients()
     int current = remaining;
     TransferPace pace{Transfer::WaitTime(remaining)};
     int carriedCount = carried.Count();
-    float carriedHeight = 0;
-    for (const auto& item : carried)
-        carriedHeight += item->itemSizeY;
+    float carriedHeight = Transfer::Height(carried);
 
     while (!_ingredients.IsEmpty() && carriedCount < player.MaxCount())
     {

@@ -5,6 +5,7 @@
 #include "game/core/item_type.h"
 #include "game/stations/area.h"
 #include "game/stations/item_stack.h"
+#include "game/stations/player_spot.h"
 
 namespace Engine
 {
@@ -17,13 +18,11 @@ class Worker;
 
 /// Brews cups of one kind onto a small grid beside it, up to the maximum of its grade, and hands them to whoever
 /// stands at it.
-class CoffeeMachine : public Area
+class CoffeeMachine : public PlayerSpot<Area>
 {
 public:
     /// Seconds after it is shown before a machine brews, and between becoming full and brewing again.
     static constexpr float kWarmUpSeconds = 0.6f;
-
-    CoffeeMachine();
 
     void Fields(Engine::FieldList& fields) override;
 
@@ -58,14 +57,12 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnTriggerEnter(Engine::Object& other) override;
-    void OnTriggerExit(Engine::Object& other) override;
+    void OnPlayerArrived() override;
+    void OnPlayerLeft() override;
 
 private:
     void Update() override;
-    Engine::Routine Reposition();
     Engine::Routine MakeIngredients();
-    Engine::Routine TriggerEnter();
     Engine::Routine PickupIngredients();
     void ShowFull(bool full);
     /// The brewing delay of the grade, as `CurrentMax` reads its maximum.

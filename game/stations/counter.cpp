@@ -15,6 +15,7 @@
 #include "game/stations/item.h"
 #include "game/stations/money_area.h"
 #include "game/stations/order_balloon_manager.h"
+#include "game/stations/stocking.h"
 #include "game/stations/transfer.h"
 
 namespace
@@ -22,7 +23,6 @@ namespace
 
 constexpr Engine::RoutineName kReposition = "Reposition";
 constexpr Engine::RoutineName kWorkerSell = "WorkerSell";
-constexpr Engine::RoutineName kTriggerEnter = "TriggerEnter";
 constexpr Engine::RoutineName kFoodSell = "FoodSell";
 constexpr Engine::RoutineName kGetFoodPrice = "GetFoodPrice";
 constexpr Engine::RoutineName kStorageCoffee = "StorageCoffee";
@@ -99,7 +99,7 @@ void Counter::ItemReposition()
 
 void Counter::OnEnable()
 {
-    StartRoutine(kReposition, Reposition());
+    StartRoutine(kReposition, Transfer::Restacking([this] { ItemReposition(); }));
     StartRoutine(kWorkerSell, WorkerSell());
     GameManager& game = Transfer::Game();
     game.isEnablePlayBGM = true;
@@ -122,26 +122,10 @@ void Counter::OnDisable()
     _food.Clear();
 }
 
-Engine::Routine Counter::Reposition()
+void Counter::OnPlayerArrived()
 {
-    for (;;)
-    {
-        co_await Engine::Seconds(Transfer::kRetrySeconds);
-        ItemReposition();
-    }
-}
-
-void Counter::OnTriggerEnter(Engine::Object& other)
-{
-    if (Transfer::Admits(other))
-        StartRoutine(kTriggerEnter, TriggerEnter());
-}
-
-Engine::Routine Counter::TriggerEnter()
-{
-    co_await Engine::NextFrame();
-    if (!Transfer::IsFree() || HasClerk())
-        co_return;
+    if (HasClerk())
+        return;
     SetSellBoard(true);
     // Only coffee starts a sale on arrival.
     if (!_coffee.IsEmpty())
@@ -151,14 +135,11 @@ Engine::Routine Counter::TriggerEnter()
     }
 }
 
-void Counter::OnTriggerExit(Engine::Object& other)
+void Counter::OnPlayerLeft()
 {
-    if (!Transfer::IsPlayer(other))
-        return;
     isPlayerSellEnter = false;
     if (!HasClerk())
         SetSellBoard(false);
-    StopRoutine(kTriggerEnter);
     StopRoutine(kFoodSell);
 }
 
@@ -181,59 +162,18 @@ Engine::Routine Counter::Storage(bool food)
     if (*workerFlag)
         co_await Engine::While([workerFlag] { return *workerFlag; });
     (food ? isPlayerStorageFoodEnter : isPlayerStorageCoffeeEnter) = true;
-    GameManager& game = Transfer::Game();
-    if (game.ItemCount().Get(food ? foodType : coffeeType) <= 0)
+    const ItemType kind = food ? foodType : coffeeType;
+    if (Transfer::Game().ItemCount().Get(kind) <= 0)
         co_return;
     if (!food)
         Transfer::GuideStep(8);
 
-    auto& carried = game.Player().GetItems();
-    storageItemCount = (food ? _food : _coffee).Count();
-    const int remaining = carried.Count();
-    int current = remaining;
-    // Paced by what is already on the stack, so an empty stack takes a tenth of a second per item.
-    TransferPace pace{Transfer::WaitTime(storageItemCount)};
-    while (!carried.IsEmpty() && storageItemCount < _maxItemValue)
-    {
-        if (*workerFlag)
-        {
-            co_await Engine::While([workerFlag] { return *workerFlag; });
-            storageItemCount = (food ? _food : _coffee).Count();
-        }
-        if (!StockTop(food, remaining, current))
-            break;
-        --current;
-        while (pace.Holds())
-            co_await Engine::NextFrame();
-    }
-    // Made before the wait, not inside it: see the note on routines' arguments.
+    Engine::Routine stocking = Stocking::Run({&(food ? _food : _coffee), food ? _foodParent : _coffeeParent, kind,
+                                              _maxItemValue, workerFlag, &storageItemCount});
+    co_await std::move(stocking);
+    // Made before the wait, not inside it (Routines, in docs/architecture.md).
     Engine::Routine after = AfterStocking(food);
     co_await std::move(after);
-}
-
-bool Counter::StockTop(bool food, int remaining, int current)
-{
-    Item* top = Transfer::PlayerTop(food ? foodType : coffeeType);
-    if (!top || storageItemCount >= _maxItemValue)
-        return false;
-
-    Item& item = *top;
-    Engine::Object& root = food ? *_foodParent : *_coffeeParent;
-    const Engine::Vec3 target = Transfer::StackTarget(root, storageItemCount, item);
-    Transfer::Detach(item, true);
-    Transfer::Click(remaining, current);
-    const Engine::Ref<Counter> counter = *this;
-    const Engine::Ref<Item> flying = item;
-    item.Parabola(target, Item::kFlightSeconds, Item::kArcHeight, [counter, flying, food] {
-        Counter& landed = *counter;
-        Transfer::Settle(*flying, food ? *landed._foodParent : *landed._coffeeParent);
-        (food ? landed._food : landed._coffee).Add(*flying);
-        landed.ItemReposition();
-    });
-
-    ++storageItemCount;
-    Transfer::TakeFromPlayer(item);
-    return true;
 }
 
 Engine::Routine Counter::AfterStocking(bool food)
@@ -305,12 +245,7 @@ void Counter::SaleLanding(Customer& customer, Item& item, int held)
     }
     else
         Balloons().SetCustomerOrderText(_sb);
-    item.Owner().SetParent(static_cast<Engine::Object&>(customer.ItemParent()), Engine::Keep::WorldPose);
-    item.Owner().SetLocalScale(Engine::kOne);
-    customer.GetItems().Add(item);
-    customer.ItemReposition();
-    if (auto animator = customer.Owner().GetInChildren<Engine::Animator>())
-        animator->SetFloat("Carry", 1);
+    Transfer::HandToCustomer(customer, item);
 }
 
 Engine::Routine Counter::FoodSell()
@@ -402,7 +337,7 @@ Engine::Routine Counter::GetFoodPrice(Engine::Ref<Customer> customer)
 {
     Balloons().InActiveCustomerOrder();
     if (isPlayerSellEnter)
-        StartRoutine(kTriggerEnter, TriggerEnter());
+        StartTriggerEnter();
     MoneyArea& pile = *moneyArea;
     pile.Owner().SetActive(true);
     pile.AddMoneyCount(customer->foodPrice);
@@ -417,17 +352,8 @@ void CounterStorage::Fields(Engine::FieldList& fields)
     fields("_counter", _counter);
 }
 
-void CounterStorage::OnTriggerEnter(Engine::Object& other)
+void CounterStorage::OnPlayerArrived()
 {
-    if (Transfer::Admits(other))
-        StartRoutine("TriggerEnter", TriggerEnter());
-}
-
-Engine::Routine CounterStorage::TriggerEnter()
-{
-    co_await Engine::NextFrame();
-    if (!Transfer::IsFree())
-        co_return;
     Counter& counter = *_counter;
     const CostMap& carried = Transfer::Game().ItemCount();
     if (carried.Get(counter.coffeeType) > 0)
@@ -436,10 +362,7 @@ Engine::Routine CounterStorage::TriggerEnter()
         counter.StartStorage(true);
 }
 
-void CounterStorage::OnTriggerExit(Engine::Object& other)
+void CounterStorage::OnPlayerLeft()
 {
-    if (!Transfer::IsPlayer(other))
-        return;
-    StopRoutine("TriggerEnter");
     _counter->StopStorage();
 }

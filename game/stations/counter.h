@@ -7,6 +7,7 @@
 #include "game/core/item_type.h"
 #include "game/stations/held_orders.h"
 #include "game/stations/item_stack.h"
+#include "game/stations/player_spot.h"
 
 #include <string>
 
@@ -23,7 +24,7 @@ class Worker;
 /// The sales point of the walk-in customers. It keeps a coffee stack and, where the stage has food, a food stack,
 /// and sells from them to the head of its queue one item at a time, by the player standing at it or, from the
 /// second grade on, by its clerk. A complete order is paid onto its money pile.
-class Counter : public Engine::Component
+class Counter : public PlayerSpot<Engine::Component>
 {
 public:
     Counter();
@@ -50,7 +51,6 @@ public:
     int Level() const { return _level; }
     void SetLevel(int level) { _level = level; }
     bool HasClerk() const;
-    bool IsPlayerSellEnter() const { return isPlayerSellEnter; }
 
     /// Starts the player's stocking of one stack, as the storage spot does.
     void StartStorage(bool food);
@@ -78,15 +78,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnTriggerEnter(Engine::Object& other) override;
-    void OnTriggerExit(Engine::Object& other) override;
+    void OnPlayerArrived() override;
+    void OnPlayerLeft() override;
 
 private:
-    Engine::Routine Reposition();
-    Engine::Routine TriggerEnter();
     Engine::Routine Storage(bool food);
-    /// Sends the player's top item onto the stack. False when it is of another kind or the stack is full.
-    bool StockTop(bool food, int remaining, int current);
     /// Once the player has stocked: sells the new stock at once if the player stands at the sale spot.
     Engine::Routine AfterStocking(bool food);
     Engine::Routine FoodSell();
@@ -125,7 +121,7 @@ protected:
 };
 
 /// The spot where the player stocks a counter.
-class CounterStorage : public Engine::Component
+class CounterStorage : public PlayerSpot<Engine::Component>
 {
 public:
     void Fields(Engine::FieldList& fields) override;
@@ -133,11 +129,10 @@ public:
     Engine::Transform& thisTransform() const { return Transform(); }
 
 protected:
-    void OnTriggerEnter(Engine::Object& other) override;
-    void OnTriggerExit(Engine::Object& other) override;
+    /// Coffee is stocked first; food only when the player carries no coffee of the counter's kind.
+    void OnPlayerArrived() override;
+    void OnPlayerLeft() override;
 
 private:
-    Engine::Routine TriggerEnter();
-
     Engine::Ref<Counter> _counter;
 };

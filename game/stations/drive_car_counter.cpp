@@ -11,6 +11,7 @@
 #include "game/stations/item.h"
 #include "game/stations/money_area.h"
 #include "game/stations/order_balloon_manager.h"
+#include "game/stations/stocking.h"
 #include "game/stations/transfer.h"
 
 namespace
@@ -18,7 +19,6 @@ namespace
 
 constexpr Engine::RoutineName kReposition = "Reposition";
 constexpr Engine::RoutineName kWorkerSell = "WorkerSell";
-constexpr Engine::RoutineName kTriggerEnter = "TriggerEnter";
 constexpr Engine::RoutineName kStorage = "Storage";
 constexpr Engine::RoutineName kFoodSell = "FoodSell";
 constexpr Engine::RoutineName kGetFoodPrice = "GetFoodPrice";
@@ -96,7 +96,7 @@ void DriveCarCounter::ItemReposition()
 
 void DriveCarCounter::OnEnable()
 {
-    StartRoutine(kReposition, Reposition());
+    StartRoutine(kReposition, Transfer::Restacking([this] { ItemReposition(); }));
     StartRoutine(kWorkerSell, WorkerSell());
 }
 
@@ -113,35 +113,16 @@ void DriveCarCounter::OnDisable()
     _items.Clear();
 }
 
-Engine::Routine DriveCarCounter::Reposition()
+void DriveCarCounter::OnPlayerArrived()
 {
-    for (;;)
-    {
-        co_await Engine::Seconds(Transfer::kRetrySeconds);
-        ItemReposition();
-    }
-}
-
-void DriveCarCounter::OnTriggerEnter(Engine::Object& other)
-{
-    if (Transfer::Admits(other))
-        StartRoutine(kTriggerEnter, TriggerEnter());
-}
-
-Engine::Routine DriveCarCounter::TriggerEnter()
-{
-    co_await Engine::NextFrame();
-    if (!Transfer::IsFree())
-        co_return;
-    // Packages in hand are stocked first, clerk or not; the sale follows the stocking.
     if (Transfer::Game().ItemCount().Get(itemType) > 0)
     {
         StartStorage();
         SetSellBoard(true);
-        co_return;
+        return;
     }
     if (HasClerk())
-        co_return;
+        return;
     SetSellBoard(true);
     if (!_items.IsEmpty())
     {
@@ -150,15 +131,12 @@ Engine::Routine DriveCarCounter::TriggerEnter()
     }
 }
 
-void DriveCarCounter::OnTriggerExit(Engine::Object& other)
+void DriveCarCounter::OnPlayerLeft()
 {
-    if (!Transfer::IsPlayer(other))
-        return;
     isPlayerSellEnter = false;
     isPlayerStorageEnter = false;
     if (!HasClerk())
         SetSellBoard(false);
-    StopRoutine(kTriggerEnter);
     StopRoutine(kStorage);
     StopRoutine(kFoodSell);
 }
@@ -179,55 +157,15 @@ Engine::Routine DriveCarCounter::Storage()
     if (workerStorageEnter)
         co_await Engine::While([this] { return workerStorageEnter; });
     isPlayerStorageEnter = true;
-    GameManager& game = Transfer::Game();
-    if (game.ItemCount().Get(itemType) <= 0)
+    if (Transfer::Game().ItemCount().Get(itemType) <= 0)
         co_return;
     Transfer::GuideStep(kStockStep);
 
-    auto& carried = game.Player().GetItems();
-    storageItemCount = _items.Count();
-    const int remaining = carried.Count();
-    int current = remaining;
-    // Paced by what is already on the stack, as at the counter.
-    TransferPace pace{Transfer::WaitTime(storageItemCount)};
-    while (!carried.IsEmpty() && storageItemCount < _maxItemValue)
-    {
-        if (workerStorageEnter)
-        {
-            co_await Engine::While([this] { return workerStorageEnter; });
-            storageItemCount = _items.Count();
-        }
-        if (!StockTop(remaining, current))
-            break;
-        --current;
-        while (pace.Holds())
-            co_await Engine::NextFrame();
-    }
+    Engine::Routine stocking =
+        Stocking::Run({&_items, _itemParent, itemType, _maxItemValue, &workerStorageEnter, &storageItemCount});
+    co_await std::move(stocking);
     Engine::Routine after = AfterStocking();
     co_await std::move(after);
-}
-
-bool DriveCarCounter::StockTop(int remaining, int current)
-{
-    Item* top = Transfer::PlayerTop(itemType);
-    if (!top || storageItemCount >= _maxItemValue)
-        return false;
-
-    Item& item = *top;
-    const Engine::Vec3 target = Transfer::StackTarget(*_itemParent, storageItemCount, item);
-    Transfer::Click(remaining, current);
-    Transfer::Detach(item, true);
-    const Engine::Ref<DriveCarCounter> window = *this;
-    const Engine::Ref<Item> flying = item;
-    item.Parabola(target, Item::kFlightSeconds, Item::kArcHeight, [window, flying] {
-        DriveCarCounter& landed = *window;
-        Transfer::Settle(*flying, *landed._itemParent);
-        landed._items.Add(*flying);
-        landed.ItemReposition();
-    });
-    ++storageItemCount;
-    Transfer::TakeFromPlayer(item);
-    return true;
 }
 
 Engine::Routine DriveCarCounter::AfterStocking()
@@ -371,7 +309,7 @@ Engine::Routine DriveCarCounter::GetFoodPrice(Engine::Ref<Car> car)
 {
     Balloons().InActiveCarOrder();
     if (isPlayerSellEnter)
-        StartRoutine(kTriggerEnter, TriggerEnter());
+        StartTriggerEnter();
     MoneyArea& pile = *moneyArea;
     pile.Owner().SetActive(true);
     pile.AddMoneyCount(Payment(car->foodPrice));
@@ -385,26 +323,14 @@ void DriveCarCounterStorage::Fields(Engine::FieldList& fields)
     fields("_criveCarCounter", _criveCarCounter);
 }
 
-void DriveCarCounterStorage::OnTriggerEnter(Engine::Object& other)
+void DriveCarCounterStorage::OnPlayerArrived()
 {
-    if (Transfer::Admits(other))
-        StartRoutine("TriggerEnter", TriggerEnter());
-}
-
-Engine::Routine DriveCarCounterStorage::TriggerEnter()
-{
-    co_await Engine::NextFrame();
-    if (!Transfer::IsFree())
-        co_return;
     DriveCarCounter& window = *_criveCarCounter;
     if (Transfer::Game().ItemCount().Get(window.itemType) > 0)
         window.StartStorage();
 }
 
-void DriveCarCounterStorage::OnTriggerExit(Engine::Object& other)
+void DriveCarCounterStorage::OnPlayerLeft()
 {
-    if (!Transfer::IsPlayer(other))
-        return;
-    StopRoutine("TriggerEnter");
     _criveCarCounter->StopStorage();
 }

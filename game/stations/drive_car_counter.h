@@ -7,6 +7,7 @@
 #include "game/core/item_type.h"
 #include "game/stations/held_orders.h"
 #include "game/stations/item_stack.h"
+#include "game/stations/player_spot.h"
 
 #include <string>
 
@@ -24,7 +25,7 @@ class Worker;
 /// complete; the order is then paid onto its pile, with an extra that grows with the window's grade, and the car
 /// sounds its horn and drives off. The player stocks it at its own spot, which is also where the player sells, or
 /// at its storage spot; from the second grade on its clerk sells at one pace.
-class DriveCarCounter : public Engine::Component
+class DriveCarCounter : public PlayerSpot<Engine::Component>
 {
 public:
     DriveCarCounter();
@@ -49,7 +50,6 @@ public:
     const Engine::List<int>& SellPrice() const { return _sellPrice; }
     void SetSellPrice(Engine::List<int> prices) { _sellPrice = std::move(prices); }
     bool HasClerk() const;
-    bool IsPlayerSellEnter() const { return isPlayerSellEnter; }
     /// What a car whose order cost `foodPrice` pays at the present grade.
     int Payment(int foodPrice) const;
 
@@ -76,8 +76,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnTriggerEnter(Engine::Object& other) override;
-    void OnTriggerExit(Engine::Object& other) override;
+    /// Packages in hand are stocked first, clerk or not; the sale follows the stocking.
+    void OnPlayerArrived() override;
+    void OnPlayerLeft() override;
 
     int _level = 0;
     Engine::Ref<Engine::Object> _itemParent;
@@ -85,11 +86,7 @@ protected:
     ItemStack _items;
 
 private:
-    Engine::Routine Reposition();
-    Engine::Routine TriggerEnter();
     Engine::Routine Storage();
-    /// Sends the player's top package onto the stack. False when it is of another kind or the stack is full.
-    bool StockTop(int remaining, int current);
     Engine::Routine AfterStocking();
     Engine::Routine FoodSell();
     Engine::Routine WorkerSell();
@@ -119,7 +116,7 @@ protected:
 };
 
 /// The spot by the window where the player stocks it without selling.
-class DriveCarCounterStorage : public Engine::Component
+class DriveCarCounterStorage : public PlayerSpot<Engine::Component>
 {
 public:
     void Fields(Engine::FieldList& fields) override;
@@ -127,11 +124,9 @@ public:
     Engine::Transform& thisTransform() const { return Transform(); }
 
 protected:
-    void OnTriggerEnter(Engine::Object& other) override;
-    void OnTriggerExit(Engine::Object& other) override;
+    void OnPlayerArrived() override;
+    void OnPlayerLeft() override;
 
 private:
-    Engine::Routine TriggerEnter();
-
     Engine::Ref<DriveCarCounter> _criveCarCounter;
 };

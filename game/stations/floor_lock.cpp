@@ -24,11 +24,6 @@ void ShowAll(const Engine::List<Engine::Ref<Engine::Object>>& objects, bool show
 
 } // namespace
 
-FloorLock::FloorLock()
-{
-    isOutlineTween = false;
-}
-
 void FloorLock::Fields(Engine::FieldList& fields)
 {
     Area::Fields(fields);

@@ -15,8 +15,6 @@ class ModelRenderer;
 class FloorLock : public Area
 {
 public:
-    FloorLock();
-
     void Fields(Engine::FieldList& fields) override;
 
     /// Opens the section. The flag is kept for the callers; the sound depends on the camera alone.

@@ -1,6 +1,5 @@
 #include "game/stations/goods_table.h"
 
-#include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
 #include "engine/core/random.h"
 #include "game/characters/customer.h"
@@ -86,12 +85,7 @@ Engine::Routine GoodsTable::PickupGoodsCoroutine(Engine::Ref<Customer> customer)
 
 void GoodsTable::GoodsLanding(Customer& customer, Item& item)
 {
-    item.Owner().SetParent(static_cast<Engine::Object&>(customer.ItemParent()), Engine::Keep::WorldPose);
-    item.Owner().SetLocalScale(Engine::kOne);
-    customer.GetItems().Add(item);
-    customer.ItemReposition();
-    if (auto animator = customer.Owner().GetInChildren<Engine::Animator>())
-        animator->SetFloat("Carry", 1);
+    Transfer::HandToCustomer(customer, item);
     MoneyArea& pile = *moneyArea;
     pile.Owner().SetActive(true);
     pile.AddMoneyCount(ItemPrice());

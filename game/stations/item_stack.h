@@ -25,7 +25,6 @@ public:
     int Count() const { return _items.Count(); }
     bool IsEmpty() const { return _items.IsEmpty(); }
     Item& Top() const { return *_items.Last(); }
-    Item& Bottom() const { return *_items[0]; }
 
     void Add(Item& item) { _items.Add(item); }
     /// Puts `count` goods of `kind` from the pools on top, under `root`, as a restore does; then lays a column.

@@ -30,7 +30,6 @@ namespace
 
 constexpr Engine::RoutineName kAddMoneyUpdate = "AddMoneyUpdate";
 constexpr Engine::RoutineName kPickUpMoneyUpdate = "PickUpMoneyUpdate";
-constexpr Engine::RoutineName kTriggerEnter = "TriggerEnter";
 constexpr std::string_view kMoneyKey = "Money";
 /// Seconds a pile waits after another pile or a pad has let the player go.
 constexpr float kAfterHeldSeconds = 0.1f;
@@ -54,11 +53,6 @@ int PadMoneyCost(const Area& area)
 }
 
 } // namespace
-
-MoneyArea::MoneyArea()
-{
-    isOutlineTween = false;
-}
 
 void MoneyArea::Fields(Engine::FieldList& fields)
 {
@@ -319,15 +313,8 @@ Engine::Routine MoneyArea::PickUpMoneyUpdate()
     }
 }
 
-void MoneyArea::OnTriggerEnter(Engine::Object& other)
-{
-    if (Transfer::Admits(other))
-        StartRoutine(kTriggerEnter, TriggerEnter());
-}
-
 Engine::Routine MoneyArea::TriggerEnter()
 {
-    // One pile or pad at a time holds the player, and none while the loading overlay covers the screen.
     const auto isHeld = [] {
         return Transfer::ThePlayer().isAreaEnter || Quillet::Util::SimpleLoading::IsVisibleFullOfScreen();
     };
@@ -337,7 +324,11 @@ Engine::Routine MoneyArea::TriggerEnter()
         co_await Engine::Seconds(kAfterHeldSeconds);
     }
     co_await Engine::NextFrame();
+    OnPlayerArrived();
+}
 
+void MoneyArea::OnPlayerArrived()
+{
     isActiveTrigger = true;
     _collector = Transfer::ThePlayer();
     _collector->isAreaEnter = true;
@@ -371,13 +362,10 @@ void MoneyArea::OnQuit()
     Engine::Prefs::SetInt(kMoneyKey, game.Money());
 }
 
-void MoneyArea::OnTriggerExit(Engine::Object& other)
+void MoneyArea::OnPlayerLeft()
 {
-    if (!Transfer::IsPlayer(other))
-        return;
     if (isActiveTrigger)
         EndCollecting();
-    StopRoutine(kTriggerEnter);
     if (_money.IsEmpty() && !isAddMoney)
         Owner().SetActive(false);
     pickUpWaitTime = 0.01f;

@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 #include "game/stations/area.h"
 #include "game/stations/item_stack.h"
+#include "game/stations/player_spot.h"
 
 #include <cstdint>
 
@@ -12,7 +13,7 @@ class Player;
 
 /// A pile of bills beside a station or a money pad. Payments drop bills onto it one by one; the player collects them
 /// by standing on it, each bill adding its worth to the wallet.
-class MoneyArea : public Area
+class MoneyArea : public PlayerSpot<Area>
 {
 public:
     /// Room the pile is made with, so that it never grows in play. Bills beyond it lie far above the screen: the pile
@@ -22,8 +23,6 @@ public:
     /// wallet.
     static constexpr int kFlyingBills = 10;
 
-    MoneyArea();
-
     void Fields(Engine::FieldList& fields) override;
     void Check() const override;
 
@@ -32,8 +31,6 @@ public:
     void AddMoneyCount(int count);
     /// Makes the pile hold exactly `count` bills, as restored from a save.
     void SetMoneyCount(int count);
-    /// Bills beyond the room, which no object shows.
-    int64_t KeptMoneyCount() const { return _keptBills; }
     /// Forgets every bill, lying or still to appear, without giving any back: for a stage change, which gives all
     /// pooled objects back at once and later restores the pile from its record.
     void ClearMoney();
@@ -66,15 +63,17 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnTriggerEnter(Engine::Object& other) override;
-    void OnTriggerExit(Engine::Object& other) override;
+    /// One pile or pad at a time holds the player, and none while the loading overlay covers the screen: the
+    /// pile waits for them, and looks at neither the camera nor a stage change again.
+    Engine::Routine TriggerEnter() override;
+    void OnPlayerArrived() override;
+    void OnPlayerLeft() override;
     /// Bills still flying to the wallet when the game closes go into it, so that the save keeps them.
     void OnQuit() override;
 
 private:
     Engine::Routine AddMoneyUpdate();
     Engine::Routine PickUpMoneyUpdate();
-    Engine::Routine TriggerEnter();
     /// Lets go of the player who was collecting here, and keeps the wallet.
     void EndCollecting();
     void PlaceBill(int index);

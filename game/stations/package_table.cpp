@@ -15,7 +15,6 @@ namespace
 
 constexpr Engine::RoutineName kReposition = "Reposition";
 constexpr Engine::RoutineName kWorkerPackaging = "WorkerPackaging";
-constexpr Engine::RoutineName kTriggerEnter = "TriggerEnter";
 constexpr Engine::RoutineName kPackaging = "Packaging";
 constexpr Engine::RoutineName kStorage = "Storage";
 constexpr Engine::RoutineName kPickUp = "PickUp";
@@ -28,11 +27,6 @@ constexpr int kPackageStep = 21;
 constexpr int kPickUpStep = 22;
 
 } // namespace
-
-PackageTable::PackageTable() : _storageItems(ItemStack::kRoom), _storageIngredients(ItemStack::kRoom)
-{
-    isOutlineTween = false;
-}
 
 void PackageTable::Fields(Engine::FieldList& fields)
 {
@@ -127,7 +121,10 @@ void PackageTable::ShowFull()
 void PackageTable::OnEnable()
 {
     Area::OnEnable();
-    StartRoutine(kReposition, Reposition());
+    StartRoutine(kReposition, Transfer::Restacking([this] {
+                     IngredientReposition();
+                     ItemReposition();
+                 }));
     StartRoutine(kWorkerPackaging, WorkerPackaging());
     if (sellBoardAnimator)
         sellBoardAnimator->SetBool("On", true);
@@ -151,37 +148,14 @@ void PackageTable::OnDisable()
     packageStep = 0;
 }
 
-Engine::Routine PackageTable::Reposition()
+void PackageTable::OnPlayerArrived()
 {
-    for (;;)
-    {
-        co_await Engine::Seconds(Transfer::kRetrySeconds);
-        IngredientReposition();
-        ItemReposition();
-    }
-}
-
-void PackageTable::OnTriggerEnter(Engine::Object& other)
-{
-    if (Transfer::Admits(other))
-        StartRoutine(kTriggerEnter, TriggerEnter());
-}
-
-Engine::Routine PackageTable::TriggerEnter()
-{
-    co_await Engine::NextFrame();
-    if (!Transfer::IsFree())
-        co_return;
-    // Without a clerk the player packs, once the table has made its first package.
     if (!_storageItems.IsEmpty() && !HasClerk())
         StartRoutine(kPackaging, Packaging(false));
 }
 
-void PackageTable::OnTriggerExit(Engine::Object& other)
+void PackageTable::OnPlayerLeft()
 {
-    if (!Transfer::IsPlayer(other))
-        return;
-    StopRoutine(kTriggerEnter);
     StopRoutine(kPackaging);
 }
 
@@ -414,27 +388,15 @@ void PackageTableStorage::Fields(Engine::FieldList& fields)
     fields("_packageTable", _packageTable);
 }
 
-void PackageTableStorage::OnTriggerEnter(Engine::Object& other)
+void PackageTableStorage::OnPlayerArrived()
 {
-    if (Transfer::Admits(other))
-        StartRoutine("TriggerEnter", TriggerEnter());
-}
-
-Engine::Routine PackageTableStorage::TriggerEnter()
-{
-    co_await Engine::NextFrame();
-    if (!Transfer::IsFree())
-        co_return;
     PackageTable& table = *_packageTable;
     if (Transfer::Game().ItemCount().Get(table.ingredientType) > 0)
         table.StartStorage();
 }
 
-void PackageTableStorage::OnTriggerExit(Engine::Object& other)
+void PackageTableStorage::OnPlayerLeft()
 {
-    if (!Transfer::IsPlayer(other))
-        return;
-    StopRoutine("TriggerEnter");
     _packageTable->StopStorage();
 }
 
@@ -443,26 +405,14 @@ void PackageTablePickup::Fields(Engine::FieldList& fields)
     fields("_packageTable", _packageTable);
 }
 
-void PackageTablePickup::OnTriggerEnter(Engine::Object& other)
+void PackageTablePickup::OnPlayerArrived()
 {
-    if (Transfer::Admits(other))
-        StartRoutine("TriggerEnter", TriggerEnter());
-}
-
-Engine::Routine PackageTablePickup::TriggerEnter()
-{
-    co_await Engine::NextFrame();
-    if (!Transfer::IsFree())
-        co_return;
     PackageTable& table = *_packageTable;
     if (!table.StorageItems().IsEmpty())
         table.StartPickUp();
 }
 
-void PackageTablePickup::OnTriggerExit(Engine::Object& other)
+void PackageTablePickup::OnPlayerLeft()
 {
-    if (!Transfer::IsPlayer(other))
-        return;
-    StopRoutine("TriggerEnter");
     _packageTable->StopPickUp();
 }

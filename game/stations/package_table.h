@@ -6,6 +6,7 @@
 #include "game/core/item_type.h"
 #include "game/stations/area.h"
 #include "game/stations/item_stack.h"
+#include "game/stations/player_spot.h"
 
 #include <array>
 
@@ -20,13 +21,11 @@ class Worker;
 /// Packs coffee into packages for the drive-through. Cups are unloaded onto its coffee stack at one spot, moved one
 /// by one onto a tray of four, and every fourth cup turns the tray into a package that joins the package stack,
 /// which is picked up at another spot. It packs while the player stands at it, or all the time with its clerk.
-class PackageTable : public Area
+class PackageTable : public PlayerSpot<Area>
 {
 public:
     /// Cups on a tray, which make one package.
     static constexpr int kTraySlots = 4;
-
-    PackageTable();
 
     void Fields(Engine::FieldList& fields) override;
     void Check() const override;
@@ -93,8 +92,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnTriggerEnter(Engine::Object& other) override;
-    void OnTriggerExit(Engine::Object& other) override;
+    /// Without a clerk the player packs, once the table has made its first package.
+    void OnPlayerArrived() override;
+    void OnPlayerLeft() override;
 
     int _level = 0;
     int _maxIngredientValue = 50;
@@ -108,8 +108,6 @@ protected:
     std::array<Engine::Ref<Item>, kTraySlots> coffee{};
 
 private:
-    Engine::Routine Reposition();
-    Engine::Routine TriggerEnter();
     Engine::Routine Storage();
     Engine::Routine PickUp();
     /// The player's packing and the clerk's share this loop; `clerk` sets the clerk's animation.
@@ -129,7 +127,7 @@ private:
 };
 
 /// The spot where the player unloads coffee onto a package table.
-class PackageTableStorage : public Engine::Component
+class PackageTableStorage : public PlayerSpot<Engine::Component>
 {
 public:
     void Fields(Engine::FieldList& fields) override;
@@ -137,17 +135,15 @@ public:
     Engine::Transform& thisTransform() const { return Transform(); }
 
 protected:
-    void OnTriggerEnter(Engine::Object& other) override;
-    void OnTriggerExit(Engine::Object& other) override;
+    void OnPlayerArrived() override;
+    void OnPlayerLeft() override;
 
 private:
-    Engine::Routine TriggerEnter();
-
     Engine::Ref<PackageTable> _packageTable;
 };
 
 /// The spot where the player picks up a package table's packages.
-class PackageTablePickup : public Engine::Component
+class PackageTablePickup : public PlayerSpot<Engine::Component>
 {
 public:
     void Fields(Engine::FieldList& fields) override;
@@ -155,11 +151,9 @@ public:
     Engine::Transform& thisTransform() const { return Transform(); }
 
 protected:
-    void OnTriggerEnter(Engine::Object& other) override;
-    void OnTriggerExit(Engine::Object& other) override;
+    void OnPlayerArrived() override;
+    void OnPlayerLeft() override;
 
 private:
-    Engine::Routine TriggerEnter();
-
     Engine::Ref<PackageTable> _packageTable;
 };

@@ -1,6 +1,5 @@
 #include "game/stations/show_case.h"
 
-#include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/tween/tweens.h"
@@ -19,7 +18,6 @@ namespace
 {
 
 constexpr Engine::RoutineName kReposition = "Reposition";
-constexpr Engine::RoutineName kTriggerEnter = "TriggerEnter";
 constexpr Engine::RoutineName kFoodSell = "FoodSell";
 constexpr Engine::RoutineName kGetFoodPrice = "GetFoodPrice";
 constexpr float kAfterPaySeconds = 0.1f;
@@ -75,7 +73,7 @@ void ShowCase::ItemReposition()
 
 void ShowCase::OnEnable()
 {
-    StartRoutine(kReposition, Reposition());
+    StartRoutine(kReposition, Transfer::Restacking([this] { ItemReposition(); }));
     Transfer::Sound().PlayBGM();
 }
 
@@ -86,36 +84,22 @@ void ShowCase::OnDisable()
     _items.Clear();
 }
 
-Engine::Routine ShowCase::Reposition()
-{
-    for (;;)
-    {
-        co_await Engine::Seconds(Transfer::kRetrySeconds);
-        ItemReposition();
-    }
-}
-
 void ShowCase::OnTriggerEnter(Engine::Object& other)
 {
-    if (!Transfer::Admits(other))
-        return;
-    isPlayerEnter = true;
-    StartRoutine(kTriggerEnter, TriggerEnter());
+    if (Transfer::Admits(other))
+        isPlayerEnter = true;
+    PlayerSpot::OnTriggerEnter(other);
 }
 
-Engine::Routine ShowCase::TriggerEnter()
+void ShowCase::OnPlayerArrived()
 {
-    co_await Engine::NextFrame();
-    if (Transfer::IsFree() && !_items.IsEmpty())
+    if (!_items.IsEmpty())
         StartRoutine(kFoodSell, FoodSell());
 }
 
-void ShowCase::OnTriggerExit(Engine::Object& other)
+void ShowCase::OnPlayerLeft()
 {
-    if (!Transfer::IsPlayer(other))
-        return;
     isPlayerEnter = false;
-    StopRoutine(kTriggerEnter);
     StopRoutine(kFoodSell);
 }
 
@@ -174,18 +158,15 @@ void ShowCase::SaleLanding(Customer& customer, Item& item, const CostMap& order)
         PlainOrderText(_sb, order);
         Transfer::Balloons().SetCustomerOrderText(_sb);
     }
-    item.Owner().SetParent(static_cast<Engine::Object&>(customer.ItemParent()), Engine::Keep::WorldPose);
-    customer.GetItems().Add(item);
-    customer.ItemReposition();
-    if (auto animator = customer.Owner().GetInChildren<Engine::Animator>())
-        animator->SetFloat("Carry", 1);
+    // The case hands its goods over at the scale they have.
+    Transfer::HandToCustomer(customer, item, true);
 }
 
 Engine::Routine ShowCase::GetFoodPrice(Engine::Ref<Customer> customer)
 {
     Transfer::Balloons().InActiveCustomerOrder();
     if (isPlayerEnter)
-        StartRoutine(kTriggerEnter, TriggerEnter());
+        StartTriggerEnter();
     MoneyArea& pile = *moneyArea;
     pile.Owner().SetActive(true);
     pile.AddMoneyCount(customer->foodPrice);

@@ -6,6 +6,7 @@
 #include "game/core/cost_map.h"
 #include "game/core/item_type.h"
 #include "game/stations/item_stack.h"
+#include "game/stations/player_spot.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@ class MoneyArea;
 /// A display case that sells from one stack to the head of its customer queue while the player stands at it, as
 /// the counter's own sale does: no storage spot, no clerk, no grade and nothing saved. Whatever fills its stack and
 /// its queue sets it to work.
-class ShowCase : public Engine::Component
+class ShowCase : public PlayerSpot<Engine::Component>
 {
 public:
     ShowCase();
@@ -41,12 +42,12 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// The case knows at once that the player stands at it, before the starter's frame.
     void OnTriggerEnter(Engine::Object& other) override;
-    void OnTriggerExit(Engine::Object& other) override;
+    void OnPlayerArrived() override;
+    void OnPlayerLeft() override;
 
 private:
-    Engine::Routine Reposition();
-    Engine::Routine TriggerEnter();
     Engine::Routine FoodSell();
     Engine::Routine GetFoodPrice(Engine::Ref<Customer> customer);
     void SaleLanding(Customer& customer, Item& item, const CostMap& order);

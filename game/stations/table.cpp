@@ -22,7 +22,6 @@ namespace
 {
 
 constexpr Engine::RoutineName kEat = "Eat";
-constexpr Engine::RoutineName kTriggerEnter = "TriggerEnter";
 constexpr Engine::RoutineName kCleaningTableCoroutine = "CleaningTableCoroutine";
 /// A good pays between this share of its price and the whole of it, as a tip would.
 constexpr float kLeastTip = 0.5f;
@@ -193,30 +192,14 @@ Engine::Routine Table::Eat()
     MakeDirty();
 }
 
-void Table::OnTriggerEnter(Engine::Object& other)
+void Table::OnPlayerArrived()
 {
-    if (Transfer::Admits(other))
-        StartRoutine(kTriggerEnter, TriggerEnter());
-}
-
-Engine::Routine Table::TriggerEnter()
-{
-    co_await Engine::NextFrame();
-    if (!Transfer::IsFree())
-        co_return;
-    // A player at a clean table waits there for the next meal's dirt.
-    if (!garbage)
-        co_await Engine::Until([this] { return static_cast<bool>(garbage); });
     CleaningTable();
 }
 
-void Table::OnTriggerExit(Engine::Object& other)
+void Table::OnPlayerLeft()
 {
-    if (!Transfer::IsPlayer(other))
-        return;
     playerCleanEnter = false;
-    // A cleaning run that has started goes on to its end.
-    StopRoutine(kTriggerEnter);
 }
 
 Engine::Routine Table::CleaningTableCoroutine()
@@ -237,10 +220,7 @@ Engine::Routine Table::CleaningTableCoroutine()
     const int cups = cupCount;
     int current = cups;
     TransferPace pace{Transfer::WaitTime(cups)};
-    float carriedHeight = 0;
-    for (const auto& item : carried)
-        if (const Item* held = item.Get())
-            carriedHeight += held->itemSizeY;
+    float carriedHeight = Transfer::Height(carried);
     for (int left = cups; left > 0;)
     {
         Transfer::Click(cups, current);

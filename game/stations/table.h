@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "game/core/item_type.h"
 #include "game/stations/item_stack.h"
+#include "game/stations/player_spot.h"
 
 class Customer;
 class Garbage;
@@ -31,7 +32,7 @@ struct Chair
 
 /// A dining table. Customers who have paid sit at it, and once every chair is taken they eat their goods one by one,
 /// each paying onto the table's pile; they leave it dirty, and whoever cleans it takes its cups away.
-class Table : public Engine::Component
+class Table : public PlayerSpot<Engine::Component>
 {
 public:
     /// How far a dirty table's chairs stand askew, in degrees either way.
@@ -80,12 +81,14 @@ public:
 
 protected:
     void OnDisable() override;
-    void OnTriggerEnter(Engine::Object& other) override;
-    void OnTriggerExit(Engine::Object& other) override;
+    void OnPlayerArrived() override;
+    /// A cleaning run that has started goes on to its end.
+    void OnPlayerLeft() override;
+    /// A player at a clean table waits there for the next meal's dirt.
+    bool IsReadyForPlayer() const override { return IsDirty(); }
 
 private:
     Engine::Routine Eat();
-    Engine::Routine TriggerEnter();
     Engine::Routine CleaningTableCoroutine();
     void MakeDirty(GarbageType kind);
     void MakeDirty();

@@ -1,8 +1,10 @@
 #include "game/stations/transfer.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
+#include "game/characters/customer.h"
 #include "game/characters/player.h"
 #include "game/core/analytics_manager.h"
 #include "game/core/follow_camera.h"
@@ -31,8 +33,7 @@ bool Transfer::IsPlayer(const Engine::Object& other)
 
 bool Transfer::IsFree()
 {
-    const FollowCamera& camera = Camera();
-    return (!camera.IsFollowingMode || camera.following) && !Game().StageChangeWait();
+    return !Camera().IsHeld() && !Game().StageChangeWait();
 }
 
 bool Transfer::Admits(const Engine::Object& other)
@@ -119,11 +120,31 @@ void Transfer::TakeFromPlayer(Item& item)
     game.ItemCountInit();
 }
 
+void Transfer::HandToCustomer(Customer& customer, Item& item, bool keepScale)
+{
+    item.Owner().SetParent(static_cast<Engine::Object&>(customer.ItemParent()), Engine::Keep::WorldPose);
+    if (!keepScale)
+        item.Owner().SetLocalScale(Engine::kOne);
+    customer.GetItems().Add(item);
+    customer.ItemReposition();
+    if (auto animator = customer.Owner().GetInChildren<Engine::Animator>())
+        animator->SetFloat("Carry", 1);
+}
+
 Engine::Vec3 Transfer::StackTarget(const Engine::Object& root, int count, const Item& item)
 {
     const Engine::Vec3 base = root.Position();
     const Engine::Vec3 target = base + Engine::kUp * (static_cast<float>(count) * item.itemSizeY);
     return count > 0 ? PullBack(target, base, item.Transform().Position()) : target;
+}
+
+Engine::Routine Transfer::Restacking(Engine::Callback<> restack)
+{
+    for (;;)
+    {
+        co_await Engine::Seconds(kRestackSeconds);
+        restack();
+    }
 }
 
 float Transfer::Height(const Engine::List<Engine::Ref<Item>>& items)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/callback.h"
 #include "engine/core/list.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
+#include "engine/routines/routine.h"
 #include "game/core/cost_map.h"
 #include "game/core/item_type.h"
 
@@ -13,6 +15,7 @@ class Transform;
 } // namespace Engine
 
 class AnalyticsManager;
+class Customer;
 class FollowCamera;
 class GameManager;
 class GuideManager;
@@ -33,6 +36,8 @@ public:
     static constexpr float kLongestWait = 0.1f;
     /// Seconds a pickup waits before it looks again for goods that were made meanwhile.
     static constexpr float kRetrySeconds = 0.1f;
+    /// Seconds between two re-stackings of a station that keeps stacks of its own.
+    static constexpr float kRestackSeconds = 0.1f;
     /// Seconds a landed item takes to slide into its column.
     static constexpr float kSlideSeconds = 0.5f;
     /// Share of the way back towards the item's start that a target on a stack is moved, so the item drops in
@@ -72,9 +77,16 @@ public:
     static Item* PlayerTop(ItemType kind);
     /// The player hands its top item to a station: it leaves the carried stack and the carried counts.
     static void TakeFromPlayer(Item& item);
+    /// A sold item that has landed joins what `customer` holds, on top, and the customer carries. At scale 1, unless
+    /// `keepScale`.
+    static void HandToCustomer(Customer& customer, Item& item, bool keepScale = false);
     /// Where an item lifted off the player lands on a stack of `count` items under `root`: on top, and, when the
     /// stack is not empty, pulled back towards the item's side.
     static Engine::Vec3 StackTarget(const Engine::Object& root, int count, const Item& item);
+
+    /// The routine "Reposition" of a station that keeps stacks of its own: `restack` every `kRestackSeconds`, the
+    /// first time that long after it starts, for as long as the station is enabled.
+    static Engine::Routine Restacking(Engine::Callback<> restack);
 
     /// Sum of the heights of `items`, gone ones left out.
     static float Height(const Engine::List<Engine::Ref<Item>>& items);

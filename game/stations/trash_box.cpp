@@ -12,7 +12,6 @@
 namespace
 {
 
-constexpr Engine::RoutineName kTriggerEnter = "TriggerEnter";
 constexpr Engine::RoutineName kStorage = "Storage";
 
 } // namespace
@@ -23,24 +22,13 @@ void TrashBox::Fields(Engine::FieldList& fields)
     fields("_itemParent", _itemParent);
 }
 
-void TrashBox::OnTriggerEnter(Engine::Object& other)
+void TrashBox::OnPlayerArrived()
 {
-    if (Transfer::Admits(other))
-        StartRoutine(kTriggerEnter, TriggerEnter());
+    StartRoutine(kStorage, Storage());
 }
 
-Engine::Routine TrashBox::TriggerEnter()
+void TrashBox::OnPlayerLeft()
 {
-    co_await Engine::NextFrame();
-    if (Transfer::IsFree())
-        StartRoutine(kStorage, Storage());
-}
-
-void TrashBox::OnTriggerExit(Engine::Object& other)
-{
-    if (!Transfer::IsPlayer(other))
-        return;
-    StopRoutine(kTriggerEnter);
     StopRoutine(kStorage);
 }
 

@@ -3,9 +3,10 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "game/core/item_type.h"
+#include "game/stations/player_spot.h"
 
 /// The bin: it takes everything the player carries, whatever its kind.
-class TrashBox : public Engine::Component
+class TrashBox : public PlayerSpot<Engine::Component>
 {
 public:
     void Fields(Engine::FieldList& fields) override;
@@ -17,11 +18,10 @@ public:
     ItemType itemType = ItemType::Coffee;
 
 protected:
-    void OnTriggerEnter(Engine::Object& other) override;
-    void OnTriggerExit(Engine::Object& other) override;
+    void OnPlayerArrived() override;
+    void OnPlayerLeft() override;
 
 private:
-    Engine::Routine TriggerEnter();
     Engine::Routine Storage();
 
     Engine::Ref<Engine::Object> _itemParent;

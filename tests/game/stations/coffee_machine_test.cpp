@@ -1,3 +1,4 @@
+#include "game/core/follow_camera.h"
 #include "game/stations/coffee_machine.h"
 #include "tests/game/stations/station_test.h"
 
@@ -101,7 +102,7 @@ TEST_F(CoffeeMachineTest, APlayerCarryingOtherGoodsGetsNothing)
     EXPECT_EQ(Cups(), 4);
 }
 
-TEST_F(CoffeeMachineTest, AStageChangeOrALoadingKeepsThePlayerOut)
+TEST_F(CoffeeMachineTest, AStageChangeALoadingOrACameraMoveKeepsThePlayerOut)
 {
     Load();
     machine->SetCount(4);
@@ -117,6 +118,22 @@ TEST_F(CoffeeMachineTest, AStageChangeOrALoadingKeepsThePlayerOut)
     MoveTo(kSpot);
     RunFor(1);
     EXPECT_EQ(Carried(), 0);
+
+    MoveTo(kAway);
+    Step(2);
+    Game().isLoading = false;
+    FollowCamera& camera = *FollowCamera::Instance();
+    camera.following = false;
+    MoveTo(kSpot);
+    RunFor(1);
+    EXPECT_EQ(Carried(), 0) << "a scripted camera move";
+
+    camera.following = true;
+    MoveTo(kAway);
+    Step(2);
+    MoveTo(kSpot);
+    RunFor(1);
+    EXPECT_GT(Carried(), 0) << "the camera follows the player again";
 }
 
 } // namespace

@@ -131,6 +131,24 @@ TEST_F(TableTest, SteppingOffAndOnDuringACleaningGivesTheCupsOnce)
     EXPECT_EQ(CarriedOf(ItemType::EmptyCup), 8);
 }
 
+TEST_F(TableTest, APlayerAtACleanTableWaitsForItsDirt)
+{
+    MoveTo(table->Transform().Position());
+    RunFor(1);
+    EXPECT_FALSE(table->playerCleanEnter);
+    table->SetCupCount(3);
+    RunFor(1);
+    EXPECT_EQ(CarriedOf(ItemType::EmptyCup), 3);
+    EXPECT_FALSE(table->IsDirty());
+
+    RunFor(0.5f);
+    MoveTo(kAway);
+    Step(2);
+    table->SetCupCount(2);
+    RunFor(1);
+    EXPECT_EQ(CarriedOf(ItemType::EmptyCup), 3) << "the wait ends when the player steps off";
+}
+
 TEST_F(TableTest, APlayerWithOtherGoodsCannotClean)
 {
     Carry(ItemType::Coffee, 2);
