@@ -51,7 +51,8 @@ void Graphics::ListWorld(const Camera& camera)
                     .forward = camera.Transform().Forward(),
                     .layerMask = camera.LayerMask(),
                     .visible = Frustum(_list.viewProjection),
-                    .shadowing = Frustum(_list.shadowProjection)};
+                    .shadowing = Frustum(_list.shadowProjection),
+                    .toSun = Normalized(_list.lighting.direction)};
     _batcher.Begin(view);
     _blendQueue.Begin(view);
 

@@ -7,6 +7,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <limits>
 
 namespace Engine
 {
@@ -16,6 +17,20 @@ namespace
 constexpr uint32_t kNoGroup = UINT32_MAX;
 /// Metres from the centre to a corner of the bounds: more than a head has, less than a table.
 constexpr float kSmallRadius = 1;
+
+/// Around `bounds` and all that its shadow may fall on: the way from it away from the sun, down to below the floor.
+Bounds WithItsShadow(const Bounds& bounds, Vec3 toSun)
+{
+    constexpr float kBelowTheFloor = 0.5f;
+    constexpr float kLowestSun = 0.05f;
+    if (toSun.y < kLowestSun)
+        return Bounds::Around(bounds.Centre(), Vec3(1e6f));
+    const float drop = bounds.max.y - std::min(bounds.min.y, 0.f) + kBelowTheFloor;
+    Bounds reach = bounds;
+    const Vec3 offset = -toSun * (drop / toSun.y);
+    reach.Include(Bounds{bounds.min + offset, bounds.max + offset});
+    return reach;
+}
 
 } // namespace
 
@@ -47,7 +62,8 @@ void MeshBatcher::Add(const Mesh& mesh, const Mat4& matrix, Color tint, int laye
     const Bounds bounds = mesh.bounds.Transformed(matrix);
     const bool isFaded = tint.a < 1;
     const bool isVisible = _view.visible.Touches(bounds);
-    if (!isVisible && (isFaded || mesh.solid.empty() || !_view.shadowing.Touches(bounds)))
+    if (!isVisible && (isFaded || mesh.solid.empty() || !_view.shadowing.Touches(bounds) ||
+                       !_view.visible.Touches(WithItsShadow(bounds, _view.toSun))))
         return;
 
     Group& group = GroupOf(mesh, glm::determinant(Mat3(matrix)) < 0);

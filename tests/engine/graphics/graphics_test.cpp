@@ -74,6 +74,7 @@ TEST_F(GraphicsTest, DrawsOnlyWhatIsSeenOrThrowsAShadowIntoView)
         {"in view", kZero, 0, 1, 1},
         {"on a hidden layer", kZero, 5, 0, 0},
         {"up towards the sun", Lighting().direction * 15.0f, 0, 0, 1},
+        {"towards the sun, but its shadow falls short of the view", {-28, 0, 0}, 0, 0, 0},
         {"far to the side", {30, 0, -25}, 0, 0, 0},
         {"behind the camera", {-40, 0, -50}, 0, 0, 0},
     };
