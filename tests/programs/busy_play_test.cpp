@@ -19,7 +19,7 @@ constexpr const char* kSteadyPlay = "play purchases=1 limit=60";
 constexpr int64_t kFramesPerAllocation = 8;
 constexpr int kMostTrianglesInView = 150000;
 /// With those drawn into the shadow map, which are not seen themselves.
-constexpr int kMostTriangles = 210000;
+constexpr int kMostTriangles = 200000;
 constexpr int kMostDrawCalls = 150;
 
 class BusyPlayTest : public testing::Test
