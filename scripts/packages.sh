@@ -12,6 +12,8 @@ packages=(
   ca-certificates fonts-noto-cjk fonts-quicksand libegl-mesa0 libgl1-mesa-dri
   # Tests and checks
   clang-format clang-tidy-19 git libbenchmark-dev libgmock-dev libgtest-dev xdotool xvfb
+  # The fuzz targets: clang with its sanitizer and fuzzer runtimes
+  clang libclang-rt-14-dev
   # Retaking the README's pictures
   apngasm jq
 )
