@@ -81,7 +81,8 @@ Engine::Rect UIParticle::TileAt(float ageShare) const
     if (!_sheet)
         return {Engine::Vec2(0), Engine::Vec2(1)};
     const int frame = _sheet->FrameAt(_sheet->CycleAt(ageShare));
-    const Engine::Vec2 tile(static_cast<float>(frame % _sheet->tiles.x), static_cast<float>(frame / _sheet->tiles.x));
+    const int row = frame / _sheet->tiles.x;
+    const Engine::Vec2 tile(static_cast<float>(frame % _sheet->tiles.x), static_cast<float>(row));
     // Rows count from the top of the picture, as a sheet is drawn.
     const Engine::Vec2 min(tile.x * _sheetAniSize.x, 1 - (tile.y + 1) * _sheetAniSize.y);
     return {min, min + _sheetAniSize};

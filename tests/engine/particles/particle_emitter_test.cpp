@@ -141,17 +141,19 @@ TEST(ParticleSheetTest, EachShareOfALifeShowsItsTile)
         float ageShare;
         int frame;
     } cases[] = {
-        {SheetAnimation::WholeSheet, 0, 1, 0, 0, 0},
-        {SheetAnimation::WholeSheet, 0, 1, 0, 0.8f, 4},
-        {SheetAnimation::WholeSheet, 0, 2, 0, 0.8f, 3},     // the second pass, three fifths through
-        {SheetAnimation::WholeSheet, 0, 1, 0.5f, 0.1f, 3},  // half a share ahead
-        {SheetAnimation::SingleRow, 1, 1, 0, 0.4f, 4},      // the second of the three tiles of the second row
+        {SheetAnimation::WholeSheet, 0, 1, 0, 0, 0},       {SheetAnimation::WholeSheet, 0, 1, 0, 0.8f, 4},
+        {SheetAnimation::WholeSheet, 0, 2, 0, 0.8f, 3},    // the second pass, three fifths through
+        {SheetAnimation::WholeSheet, 0, 1, 0.5f, 0.1f, 3}, // half a share ahead
+        {SheetAnimation::SingleRow, 1, 1, 0, 0.4f, 4},     // the second of the three tiles of the second row
         {SheetAnimation::SingleRow, 1, 1, 0, 0.99f, 5},
     };
     for (const auto& c : cases)
     {
-        ParticleSheet sheet{.animation = c.animation, .tiles = {3, 2}, .rowIndex = c.rowIndex,
-                            .cycleCount = c.cycleCount, .framesAtDeath = c.framesAtDeath};
+        ParticleSheet sheet{.animation = c.animation,
+                            .tiles = {3, 2},
+                            .rowIndex = c.rowIndex,
+                            .cycleCount = c.cycleCount,
+                            .framesAtDeath = c.framesAtDeath};
         const float cycle = sheet.CycleAt(c.ageShare);
         EXPECT_EQ(sheet.FrameAt(cycle), c.frame) << c.ageShare << " with " << c.cycleCount << " cycles";
         EXPECT_TRUE(cycle >= 0 && cycle < 1) << cycle;

@@ -1,7 +1,7 @@
 #include "engine/canvas/canvas_rect.h"
+#include "engine/scene/scene.h"
 #include "game/game_components.h"
 #include "game/interface/drag_image.h"
-#include "engine/scene/scene.h"
 #include "game/interface/safe_area.h"
 #include "tests/support/world_test.h"
 
@@ -65,7 +65,8 @@ TEST_F(RotationTest, ItTurnsAboutItsOwnAxesOrTheWorlds)
     for (const std::string mode : {"", R"(, "_rotateMode": "World")"})
     {
         LoadScene(R"([{"name": "Tilted", "rotation": [0, 0, -90], "children": [{"name": "Spinner", "components":
-            {"UIRotation": {"_rotateVector": [0, 180, 0], "_rotateDuration": 2)" + mode + "}}}]}]");
+            {"UIRotation": {"_rotateVector": [0, 180, 0], "_rotateDuration": 2)" +
+                  mode + "}}}]}]");
         RunFor(1);
         const Vec3 forward = Scene::Find("Tilted/Spinner")->Forward();
         EXPECT_THAT(forward, IsNear(mode.empty() ? -kUp : kRight, 0.01f)) << mode;

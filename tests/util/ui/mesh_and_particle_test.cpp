@@ -87,9 +87,14 @@ TEST_F(MeshAndParticleTest, TheGraphicRunsItsEmittersOnItsOwnClockInFixedSteps)
     const std::string rise = R"("space": "Local", "bursts": [{}], "speed": 10, "lifetime": 9, "lean": 0)";
     for (const bool withChildren : {true, false})
     {
-        LoadCanvas(R"({"name": "Sparks", "components": {"CanvasRect": {}, "ParticleEmitter": {)" + rise +
-                   R"(, "unscaledTime": true}, "UIParticle": {"withChildren": )" + (withChildren ? "true" : "false") +
-                   R"(}}, "children": [{"name": "Child", "components": {"ParticleEmitter": {)" + rise + "}}}]}");
+        std::string sparksData = R"({"name": "Sparks", "components": {"CanvasRect": {}, "ParticleEmitter": {)";
+        sparksData += rise;
+        sparksData += R"(, "unscaledTime": true}, "UIParticle": {"withChildren": )";
+        sparksData += withChildren ? "true" : "false";
+        sparksData += R"(}}, "children": [{"name": "Child", "components": {"ParticleEmitter": {)";
+        sparksData += rise;
+        sparksData += "}}}]}";
+        LoadCanvas(sparksData);
         const auto& sparks = At<ParticleEmitter>("Ui/Sparks");
         const auto& child = At<ParticleEmitter>("Ui/Sparks/Child");
         EXPECT_FALSE(sparks.DrawsItself());
@@ -104,7 +109,8 @@ TEST_F(MeshAndParticleTest, TheGraphicRunsItsEmittersOnItsOwnClockInFixedSteps)
         for (int frame = 0; frame < 10; ++frame)
         {
             world->Step(0.013f);
-            const float moved = sparks.Particles()[0].position.y - std::exchange(last, sparks.Particles()[0].position.y);
+            const float moved =
+                sparks.Particles()[0].position.y - std::exchange(last, sparks.Particles()[0].position.y);
             EXPECT_THAT(moved, testing::AnyOf(testing::FloatNear(0, 1e-4f), testing::FloatNear(0.2f, 1e-4f)));
             still += moved < 0.1f ? 1 : 0;
         }
