@@ -12,15 +12,6 @@ namespace
 /// Metres in one frame. A longer move is a teleport, which leaves no trail.
 constexpr float kLongestStride = 3;
 
-void ForEachEmitter(const Object& object, const auto& visit)
-{
-    for (const auto& component : object.Components())
-        if (auto* emitter = dynamic_cast<ParticleEmitter*>(component.get()))
-            visit(*emitter);
-    for (const Object& child : object.Children())
-        ForEachEmitter(child, visit);
-}
-
 /// Particles keep their shape under an uneven scale.
 float EvenScale(const Transform& transform)
 {
@@ -30,19 +21,19 @@ float EvenScale(const Transform& transform)
 
 } // namespace
 
-void ParticleEmitter::Play()
+void ParticleEmitter::Play(bool withChildren)
 {
-    ForEachEmitter(Owner(), [](ParticleEmitter& emitter) { emitter.StartRound(); });
+    ForEach(Owner(), withChildren, [](ParticleEmitter& emitter) { emitter.StartRound(); });
 }
 
-void ParticleEmitter::Stop()
+void ParticleEmitter::Stop(bool withChildren)
 {
-    ForEachEmitter(Owner(), [](ParticleEmitter& emitter) { emitter._isPlaying = emitter._isEmitting = false; });
+    ForEach(Owner(), withChildren, [](ParticleEmitter& emitter) { emitter._isPlaying = emitter._isEmitting = false; });
 }
 
-void ParticleEmitter::Clear()
+void ParticleEmitter::Clear(bool withChildren)
 {
-    ForEachEmitter(Owner(), [](ParticleEmitter& emitter) { emitter._particles.clear(); });
+    ForEach(Owner(), withChildren, [](ParticleEmitter& emitter) { emitter._particles.clear(); });
 }
 
 void ParticleEmitter::OnEnable()
@@ -153,14 +144,14 @@ void ParticleEmitter::RestIfDone()
         return;
     }
     bool isAnyBusy = false;
-    ForEachEmitter(Owner(), [&](const ParticleEmitter& emitter) { isAnyBusy |= emitter.IsLive() && emitter.IsBusy(); });
+    ForEach(Owner(), true, [&](const ParticleEmitter& emitter) { isAnyBusy |= emitter.IsLive() && emitter.IsBusy(); });
     if (!isAnyBusy)
         Owner().SetActive(false);
 }
 
 void ParticleEmitter::Submit(MeshBatcher& batcher) const
 {
-    if (!_settings.model || _particles.empty())
+    if (!_drawsItself || !_settings.model || _particles.empty())
         return;
     const bool isLocal = _settings.space == ParticleSpace::Local;
     const float scale = isLocal ? EvenScale(Owner()) : 1;

@@ -12,18 +12,22 @@ namespace Engine
 class MeshBatcher;
 
 /// Throws out small models: puffs, confetti, stars. Its object's scale scales the whole effect. It runs on game time,
-/// and being switched off stops and clears it.
+/// unless its settings ask for real time, and being switched off stops and clears it.
 class ParticleEmitter : public Component
 {
 public:
-    // These three also act on the emitters of all objects below.
+    /// Visits the emitters of `object`, and with `withChildren` also those of all objects below it, parents first.
+    template <class Visit>
+    static void ForEach(const Object& object, bool withChildren, const Visit& visit);
+
+    // These three also act on the emitters of all objects below, unless `withChildren` is false.
 
     /// Starts a round, unless one is running. An emitter that is off starts when it comes on. The first particles are
     /// born later in the frame, so there is still time to place and scale the effect.
-    void Play();
+    void Play(bool withChildren = true);
     /// No more are born; those in flight live out their time.
-    void Stop();
-    void Clear();
+    void Stop(bool withChildren = true);
+    void Clear(bool withChildren = true);
 
     /// From `Play` until `Stop`, or until the last particle of its own has died.
     bool IsPlaying() const { return _isPlaying; }
@@ -32,8 +36,16 @@ public:
     /// Oldest first.
     std::span<const Particle> Particles() const { return _particles; }
 
-    /// Moves this one emitter on. The world does so in every frame while there is something to move.
+    /// Moves this one emitter on. The world does so in every frame while there is something to move, unless
+    /// something else has taken over its clock.
     void Advance(float seconds);
+    bool IsSteppedByWorld() const { return _isSteppedByWorld; }
+    /// Off for an emitter that whoever draws its particles moves on with `Advance`.
+    void SetSteppedByWorld(bool isSteppedByWorld) { _isSteppedByWorld = isSteppedByWorld; }
+
+    /// Whether it shows its particles as models in the world. Off, it leaves them for something else to draw.
+    bool DrawsItself() const { return _drawsItself; }
+    void SetDrawsItself(bool drawsItself) { _drawsItself = drawsItself; }
     void Submit(MeshBatcher& batcher) const;
 
     void Fields(FieldList& fields) override { _settings.Fields(fields); }
@@ -56,11 +68,24 @@ private:
     std::vector<Particle> _particles;
     bool _isPlaying = false;
     bool _isEmitting = false;
+    bool _isSteppedByWorld = true;
+    bool _drawsItself = true;
     float _roundTime = 0;
     /// The fraction of a particle that the rates have earned.
     float _owed = 0;
     std::optional<Vec3> _lastPosition;
     RosterSeat _seat;
 };
+
+template <class Visit>
+void ParticleEmitter::ForEach(const Object& object, bool withChildren, const Visit& visit)
+{
+    for (const auto& component : object.Components())
+        if (auto* emitter = dynamic_cast<ParticleEmitter*>(component.get()))
+            visit(*emitter);
+    if (withChildren)
+        for (const Object& child : object.Children())
+            ForEach(child, true, visit);
+}
 
 } // namespace Engine

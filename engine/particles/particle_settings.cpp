@@ -4,6 +4,8 @@
 #include "engine/core/random.h"
 #include "engine/graphics/model.h"
 
+#include <cmath>
+
 namespace Engine
 {
 namespace
@@ -34,6 +36,40 @@ Vec3 AnyLevelDirection(RandomGenerator& random)
 }
 
 } // namespace
+
+float ParticleSheet::CycleAt(float ageShare) const
+{
+    const float progress =
+        frameOverTime ? frameOverTime->Evaluate(ageShare) : (framesAtDeath > 0 ? framesAtDeath : 1) - (1 - ageShare);
+    const float cycle = progress * cycleCount;
+    return cycle - std::floor(cycle);
+}
+
+int ParticleSheet::FrameAt(float cycle) const
+{
+    const int count = tiles.x * tiles.y;
+    const int frame = animation == SheetAnimation::SingleRow
+                          ? static_cast<int>(std::floor(cycle * static_cast<float>(tiles.x))) + tiles.x * rowIndex
+                          : static_cast<int>(std::floor(cycle * static_cast<float>(count)));
+    return ((frame % count) + count) % count;
+}
+
+void ParticleSheet::Fields(FieldList& fields)
+{
+    fields("animation", animation);
+    fields("tilesAcross", tiles.x);
+    fields("tilesDown", tiles.y);
+    fields("rowIndex", rowIndex);
+    fields("cycleCount", cycleCount);
+    fields("frameOverTime", frameOverTime);
+    fields("framesAtDeath", framesAtDeath);
+}
+
+void ParticleSheet::Check() const
+{
+    Require(tiles.x > 0 && tiles.y > 0, "tilesAcross", "and tilesDown must be at least 1");
+    Require(rowIndex >= 0, "rowIndex", "must not be negative");
+}
 
 void ParticleBurst::Fields(FieldList& fields)
 {
@@ -88,6 +124,7 @@ void ParticleSettings::Fields(FieldList& fields)
     fields("loop", loop);
     fields("playOnEnable", playOnEnable);
     fields("hideWhenDone", hideWhenDone);
+    fields("unscaledTime", unscaledTime);
     fields("bursts", bursts);
     fields("perSecond", perSecond);
     fields("perMetre", perMetre);
@@ -105,6 +142,7 @@ void ParticleSettings::Fields(FieldList& fields)
     fields("drag", drag);
     fields("sizeOverLife", sizeOverLife);
     fields("colorOverLife", colorOverLife);
+    fields("sheet", sheet);
 }
 
 void ParticleSettings::Check() const

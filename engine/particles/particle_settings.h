@@ -3,6 +3,9 @@
 #include "engine/assets/asset.h"
 #include "engine/core/list.h"
 #include "engine/particles/particle.h"
+#include "engine/tween/curve.h"
+
+#include <optional>
 
 namespace Engine
 {
@@ -37,6 +40,36 @@ struct ParticleBurst
     void Fields(FieldList& fields);
 };
 
+enum class SheetAnimation
+{
+    /// All tiles of the sheet in turn, row by row.
+    WholeSheet,
+    /// The tiles of one row in turn.
+    SingleRow,
+};
+
+/// A picture of tiles that each particle steps through over its life, for particles drawn as flat pictures.
+struct ParticleSheet
+{
+    SheetAnimation animation = SheetAnimation::WholeSheet;
+    Int2 tiles{1};
+    int rowIndex = 0;
+    /// Times through the tiles in one life.
+    float cycleCount = 1;
+    /// The share of the tiles passed at each share of the life. Without it, a straight run that ends at
+    /// `framesAtDeath` (1 when not above 0) and so begins one whole share before.
+    std::optional<Curve> frameOverTime;
+    float framesAtDeath = 0;
+
+    /// Between 0 and 1, for a particle `ageShare` into its life; it wraps around at each pass through the tiles.
+    float CycleAt(float ageShare) const;
+    /// The tile shown at `cycle`, counted row by row from the first.
+    int FrameAt(float cycle) const;
+
+    void Fields(FieldList& fields);
+    void Check() const;
+};
+
 /// An effect as a designer describes it (see docs/graphics.md). A `Vec2` is a range, from which each particle draws.
 struct ParticleSettings
 {
@@ -51,6 +84,8 @@ struct ParticleSettings
     bool playOnEnable = true;
     /// Deactivates the object once this emitter and those below it have finished.
     bool hideWhenDone = false;
+    /// Runs on in real time, when the game's clock is slowed or stopped.
+    bool unscaledTime = false;
 
     List<ParticleBurst> bursts;
     float perSecond = 0;
@@ -83,6 +118,8 @@ struct ParticleSettings
     /// Factors, spaced evenly from birth to death.
     List<float> sizeOverLife{1};
     List<Color> colorOverLife{Color()};
+    /// Only for particles drawn as flat pictures, by whoever draws them.
+    std::optional<ParticleSheet> sheet;
 
     /// A newborn, in the emitter's space.
     Particle MakeParticle(RandomGenerator& random) const;

@@ -8,9 +8,11 @@ namespace Engine
 
 void ParticleSystem::Update()
 {
-    const float seconds = Time::Delta();
-    if (seconds > 0)
-        _busy.ForEach([&](ParticleEmitter& emitter) { emitter.Advance(seconds); });
+    _busy.ForEach([](ParticleEmitter& emitter) {
+        const float seconds = emitter.Settings().unscaledTime ? Time::UnscaledDelta() : Time::Delta();
+        if (seconds > 0 && emitter.IsSteppedByWorld())
+            emitter.Advance(seconds);
+    });
 }
 
 void ParticleSystem::Submit(MeshBatcher& batcher)

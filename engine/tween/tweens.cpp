@@ -92,8 +92,15 @@ Tween RotateLocal(Transform& target, Vec3 eulerDegrees, float seconds)
               seconds);
 }
 
-Tween RotateBy(Transform& target, Vec3 eulerDegrees, float seconds)
+Tween RotateBy(Transform& target, Vec3 eulerDegrees, float seconds, TurnAxes axes)
 {
+    if (axes == TurnAxes::World)
+    {
+        const auto path = [eulerDegrees](Quat start, float progress) {
+            return FromEuler(eulerDegrees * progress) * start;
+        };
+        return Along(target, kCall<&Transform::Rotation>, kCall<&Transform::SetRotation>, path, seconds);
+    }
     const auto path = [eulerDegrees](Quat start, float progress) { return start * FromEuler(eulerDegrees * progress); };
     return Along(target, kCall<&Transform::LocalRotation>, kCall<&Transform::SetLocalRotation>, path, seconds);
 }

@@ -13,6 +13,15 @@ enum class Axis
     Z,
 };
 
+/// The axes that an added turn goes about.
+enum class TurnAxes
+{
+    /// The object's own, which turn with it.
+    Own,
+    /// The world's, whichever way the object faces.
+    World,
+};
+
 } // namespace Engine
 
 /// Makes tweens, and acts on all those of one target. Several may run on a target; the later one writes last.
@@ -36,8 +45,8 @@ Tween Scale(Transform& target, Axis axis, float scale, float seconds);
 /// By the shorter way.
 Tween Rotate(Transform& target, Quat rotation, float seconds);
 Tween RotateLocal(Transform& target, Vec3 eulerDegrees, float seconds);
-/// Adds a turn of any size about the object's own axes.
-Tween RotateBy(Transform& target, Vec3 eulerDegrees, float seconds);
+/// Adds a turn of any size about the object's own axes, or the world's.
+Tween RotateBy(Transform& target, Vec3 eulerDegrees, float seconds, TurnAxes axes = TurnAxes::Own);
 
 /// Swings out by `punch` and back, `swings` times and ever weaker, ending where it began. `elasticity`, from 0 to 1,
 /// is how far the swings to the other side go.

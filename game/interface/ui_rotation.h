@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/math/vector.h"
+#include "engine/tween/tweens.h"
 #include "game/interface/looping_widget.h"
 
-/// Turns its object for ever, by `_rotateVector` degrees every `_rotateDuration` seconds about its own axes. It
-/// starts over each time it is shown and stands while hidden.
+/// Turns its object for ever, by `_rotateVector` degrees every `_rotateDuration` seconds, about its own axes or, with
+/// `_rotateMode` `World`, about the world's. It starts over each time it is shown and stands while hidden.
 class UIRotation : public LoopingWidget
 {
 public:
@@ -17,4 +18,5 @@ private:
     Engine::Ref<Engine::Object> _transform;
     Engine::Vec3 _rotateVector{0, 0, -360};
     float _rotateDuration = 10;
+    Engine::TurnAxes _rotateMode = Engine::TurnAxes::Own;
 };

@@ -1,6 +1,7 @@
 #include "util/ui/ui_particle.h"
 
 #include "engine/assets/resources.h"
+#include "engine/core/time.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/sprites/brush.h"
 #include "engine/sprites/sprite.h"
@@ -11,22 +12,11 @@
 namespace Quillet::UI::Util
 {
 
-void UIParticle::TextureSheet::Fields(Engine::FieldList& fields)
-{
-    fields("animation", animation);
-    fields("tilesAcross", tiles.x);
-    fields("tilesDown", tiles.y);
-    fields("rowIndex", rowIndex);
-    fields("cycleCount", cycleCount);
-    fields("frameOverTime", frameOverTime);
-}
-
 void UIParticle::Fields(Engine::FieldList& fields)
 {
     CanvasGraphic::Fields(fields);
     fields("withChildren", _withChildren);
     fields("sprite", _sprite);
-    fields("sheet", _sheet);
 }
 
 void UIParticle::Awake()
@@ -35,42 +25,73 @@ void UIParticle::Awake()
     Initialize();
 }
 
+void UIParticle::OnDestroy()
+{
+    _particle = nullptr;
+    _sheet.reset();
+}
+
+template <class Visit>
+void UIParticle::ForEachStepped(const Visit& visit) const
+{
+    Engine::ParticleEmitter::ForEach(Owner(), _withChildren, [&](Engine::ParticleEmitter& emitter) {
+        const Engine::Object& holder = emitter.Owner();
+        if (&holder == &Owner() || !holder.Get<UIParticle>())
+            visit(emitter);
+    });
+}
+
 void UIParticle::Initialize()
 {
-    const bool isSheet = _sheet.animation != SheetAnimation::None && _sheet.tiles.x > 0 && _sheet.tiles.y > 0;
-    _sheetAniFrameCount = isSheet ? _sheet.tiles.x * _sheet.tiles.y : 0;
-    _sheetAniSize = isSheet ? 1.0f / Engine::Vec2(_sheet.tiles) : Engine::Vec2(0);
+    if (!_particle)
+        return;
+    _sheet = _particle->Settings().sheet;
+    _sheetAniFrameCount = _sheet ? _sheet->tiles.x * _sheet->tiles.y : 0;
+    _sheetAniSize = _sheet ? 1.0f / Engine::Vec2(_sheet->tiles) : Engine::Vec2(0);
+    ForEachStepped([](Engine::ParticleEmitter& emitter) { emitter.SetSteppedByWorld(false); });
+    _particle->SetDrawsItself(false);
+}
+
+void UIParticle::Update()
+{
+    if (!_particle)
+        return;
+    const bool isUnscaled = _particle->Settings().unscaledTime;
+    _owedTime += isUnscaled ? Engine::Time::UnscaledDelta() : Engine::Time::Delta();
+    // In whole fixed steps, so that an effect looks the same at any frame rate.
+    while (_owedTime >= Engine::Time::kFixedDelta)
+    {
+        _owedTime -= Engine::Time::kFixedDelta;
+        ForEachStepped([](Engine::ParticleEmitter& emitter) { emitter.Advance(Engine::Time::kFixedDelta); });
+    }
 }
 
 void UIParticle::Replay()
 {
     if (!_particle)
         return;
-    // The emitter's own calls take its children along, which is what `_withChildren` asks for.
-    _particle->Clear();
-    _particle->Play();
+    _particle->Stop(_withChildren);
+    _particle->Clear(_withChildren);
+    _owedTime = 0;
+    _particle->Play(_withChildren);
 }
 
 Engine::Rect UIParticle::TileAt(float ageShare) const
 {
-    if (_sheetAniFrameCount == 0)
+    if (!_sheet)
         return {Engine::Vec2(0), Engine::Vec2(1)};
-    const float progress = _sheet.frameOverTime ? _sheet.frameOverTime->Evaluate(ageShare) : ageShare;
-    float cycle = std::fmod(progress * _sheet.cycleCount, 1.0f);
-    if (cycle < 0)
-        cycle += 1;
-    int frame = 0;
-    if (_sheet.animation == SheetAnimation::SingleRow)
-        frame =
-            static_cast<int>(std::floor(cycle * static_cast<float>(_sheet.tiles.x))) + _sheet.tiles.x * _sheet.rowIndex;
-    else
-        frame = static_cast<int>(std::floor(cycle * static_cast<float>(_sheetAniFrameCount)));
-    frame = ((frame % _sheetAniFrameCount) + _sheetAniFrameCount) % _sheetAniFrameCount;
-    const int row = frame / _sheet.tiles.x;
-    const Engine::Vec2 tile(static_cast<float>(frame % _sheet.tiles.x), static_cast<float>(row));
+    const int frame = _sheet->FrameAt(_sheet->CycleAt(ageShare));
+    const int row = frame / _sheet->tiles.x;
+    const Engine::Vec2 tile(static_cast<float>(frame % _sheet->tiles.x), static_cast<float>(row));
     // Rows count from the top of the picture, as a sheet is drawn.
     const Engine::Vec2 min(tile.x * _sheetAniSize.x, 1 - (tile.y + 1) * _sheetAniSize.y);
     return {min, min + _sheetAniSize};
+}
+
+Engine::Vec2 UIParticle::PlaceOf(const Engine::Particle& particle) const
+{
+    const bool isLocal = _particle->Settings().space == Engine::ParticleSpace::Local;
+    return Engine::Vec2(isLocal ? particle.position : Transform().ToLocal(particle.position));
 }
 
 void UIParticle::Paint(const Engine::Brush& brush) const
@@ -78,11 +99,11 @@ void UIParticle::Paint(const Engine::Brush& brush) const
     if (!IsLive() || !_particle || _particle->Particles().empty())
         return;
     const Engine::ParticleSettings& settings = _particle->Settings();
-    const bool isLocal = settings.space == Engine::ParticleSpace::Local;
+    // Without a picture the quads are plain colour.
     const Engine::TextureRegion* region = _sprite ? &_sprite->Region() : nullptr;
     for (const Engine::Particle& each : _particle->Particles())
     {
-        const Engine::Vec2 p(isLocal ? each.position : Transform().ToLocal(each.position));
+        const Engine::Vec2 p = PlaceOf(each);
         const float half = settings.SizeOf(each) / 2;
         const Engine::Rect tile = TileAt(each.Progress());
         const Engine::Rect uv = region ? Engine::Rect{region->uv.At(tile.min), region->uv.At(tile.max)} : tile;
@@ -109,12 +130,11 @@ Engine::Rect UIParticle::PaintedRect() const
 {
     if (!_particle || _particle->Particles().empty())
         return {};
-    const bool isLocal = _particle->Settings().space == Engine::ParticleSpace::Local;
     Engine::Vec2 low(std::numeric_limits<float>::max());
     Engine::Vec2 high(-std::numeric_limits<float>::max());
     for (const Engine::Particle& each : _particle->Particles())
     {
-        const Engine::Vec2 p(isLocal ? each.position : Transform().ToLocal(each.position));
+        const Engine::Vec2 p = PlaceOf(each);
         // Half the diagonal covers the quad however it is turned.
         const float reach = _particle->Settings().SizeOf(each) * 0.7072f;
         low = glm::min(low, p - reach);

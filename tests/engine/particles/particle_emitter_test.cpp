@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/particles/particle_system.h"
 #include "tests/support/picture_test.h"
@@ -103,6 +104,62 @@ TEST_F(ParticleEmitterTest, AScaleSetAfterTheEffectWasShownScalesItsFlight)
     ASSERT_THAT(effect.Particles(), SizeIs(1));
     EXPECT_THAT(effect.Particles()[0].position, IsNear(Vec3(0, 6, 0), 0.01f));
     EXPECT_FLOAT_EQ(effect.Particles()[0].size, 3);
+}
+
+TEST_F(ParticleEmitterTest, AnEmitterOffTheWorldsClockMovesOnlyWhenAdvancedAndRealTimeOnesIgnoreTheScale)
+{
+    const std::string burst = R"("bursts": [{"count": 2}], "speed": 1, "lifetime": 9)";
+    ParticleEmitter& effect = Load(burst, burst + R"(, "unscaledTime": true)");
+    ParticleEmitter& child = At<ParticleEmitter>("Effect/Child");
+    Step();
+    effect.SetSteppedByWorld(false);
+    const Vec3 before = effect.Particles()[0].position;
+    Time::SetScale(0);
+    RunFor(1);
+    EXPECT_EQ(effect.Particles()[0].position, before) << "its clock is its holder's";
+    EXPECT_GT(child.Particles()[0].position.y, 0.9f) << "a real-time effect runs on with the game stopped";
+    effect.Advance(0.5f);
+    EXPECT_NEAR(effect.Particles()[0].position.y - before.y, 0.5f, 0.01f);
+
+    // Without its children, a replay leaves them as they are.
+    effect.Stop(false);
+    effect.Clear(false);
+    effect.Play(false);
+    effect.Advance(0.02f);
+    EXPECT_THAT(effect.Particles(), SizeIs(2));
+    EXPECT_GT(child.Particles()[0].position.y, 0.9f);
+}
+
+TEST(ParticleSheetTest, EachShareOfALifeShowsItsTile)
+{
+    const struct
+    {
+        SheetAnimation animation;
+        int rowIndex;
+        float cycleCount;
+        float framesAtDeath;
+        float ageShare;
+        int frame;
+    } cases[] = {
+        {SheetAnimation::WholeSheet, 0, 1, 0, 0, 0},       {SheetAnimation::WholeSheet, 0, 1, 0, 0.8f, 4},
+        {SheetAnimation::WholeSheet, 0, 2, 0, 0.8f, 3},    // the second pass, three fifths through
+        {SheetAnimation::WholeSheet, 0, 1, 0.5f, 0.1f, 3}, // half a share ahead
+        {SheetAnimation::SingleRow, 1, 1, 0, 0.4f, 4},     // the second of the three tiles of the second row
+        {SheetAnimation::SingleRow, 1, 1, 0, 0.99f, 5},
+    };
+    for (const auto& c : cases)
+    {
+        ParticleSheet sheet{.animation = c.animation,
+                            .tiles = {3, 2},
+                            .rowIndex = c.rowIndex,
+                            .cycleCount = c.cycleCount,
+                            .framesAtDeath = c.framesAtDeath};
+        const float cycle = sheet.CycleAt(c.ageShare);
+        EXPECT_EQ(sheet.FrameAt(cycle), c.frame) << c.ageShare << " with " << c.cycleCount << " cycles";
+        EXPECT_TRUE(cycle >= 0 && cycle < 1) << cycle;
+    }
+    ParticleSheet curved{.tiles = {2, 2}, .frameOverTime = Curve({{0, 0.5f}, {1, 0.5f}})};
+    EXPECT_EQ(curved.FrameAt(curved.CycleAt(0.9f)), 2) << "a flat curve holds one tile";
 }
 
 using ParticlePictureTest = PictureTest;

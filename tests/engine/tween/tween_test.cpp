@@ -133,6 +133,21 @@ TEST_F(TweenTest, TurnsTakeTheShortWayUnlessAdded)
     EXPECT_NEAR(cup->Euler().y, 30, 0.01);
 }
 
+TEST_F(TweenTest, AnAddedTurnGoesAboutTheOwnAxesOrTheWorlds)
+{
+    // Lying on its side, the cup's own up is the world's right.
+    for (const TurnAxes axes : {TurnAxes::Own, TurnAxes::World})
+    {
+        cup->SetEuler({0, 0, -90});
+        Tweens::RotateBy(*cup, {0, 90, 0}, 1, axes).SetEase(Ease::Linear);
+        RunFor(1);
+        const bool isOwn = axes == TurnAxes::Own;
+        // About its own up, the world's right, it tips forward; about the world's up it swings round.
+        EXPECT_THAT(cup->Forward(), IsNear(isOwn ? -kUp : kRight, 0.001f));
+        EXPECT_THAT(cup->Up(), IsNear(isOwn ? kRight : -kForward, 0.001f));
+    }
+}
+
 TEST_F(TweenTest, AKeptSequenceReplaysFromItsStart)
 {
     const Sequence show(*cup);

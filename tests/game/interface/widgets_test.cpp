@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas_rect.h"
+#include "engine/scene/scene.h"
 #include "game/game_components.h"
 #include "game/interface/drag_image.h"
 #include "game/interface/safe_area.h"
@@ -54,4 +55,20 @@ TEST_F(DragImageTest, AHorizontalImageKeepsItsHeightAndStopsAtItsBound)
         image.OnDrag({.position = {340.0f + 20 * static_cast<float>(step), 360}});
     EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 50) << "held at the bound";
     EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, 0);
+}
+
+using RotationTest = DragImageTest;
+
+TEST_F(RotationTest, ItTurnsAboutItsOwnAxesOrTheWorlds)
+{
+    // Under a parent lying on its side the spinner's own up is the world's right.
+    for (const std::string mode : {"", R"(, "_rotateMode": "World")"})
+    {
+        LoadScene(R"([{"name": "Tilted", "rotation": [0, 0, -90], "children": [{"name": "Spinner", "components":
+            {"UIRotation": {"_rotateVector": [0, 180, 0], "_rotateDuration": 2)" +
+                  mode + "}}}]}]");
+        RunFor(1);
+        const Vec3 forward = Scene::Find("Tilted/Spinner")->Forward();
+        EXPECT_THAT(forward, IsNear(mode.empty() ? -kUp : kRight, 0.01f)) << mode;
+    }
 }
