@@ -1,6 +1,6 @@
 #include "engine/assets/resources.h"
-#include "engine/graphics/model.h"
 #include "engine/assets/scene_reader.h"
+#include "engine/graphics/model.h"
 #include "engine/graphics/model_renderer.h"
 #include "engine/models/paint.h"
 #include "tests/support/allocation_count.h"
