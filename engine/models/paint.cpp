@@ -4,6 +4,8 @@
 #include "engine/graphics/model.h"
 #include "engine/graphics/model_renderer.h"
 
+#include <optional>
+
 namespace Engine
 {
 namespace
@@ -22,7 +24,28 @@ void Apply(const Palette& palette, const Object& object)
             Apply(palette, child);
 }
 
+/// What `Apply` will ask of each model as the `Paint`s wake: a model takes the colours of the nearest `Paint` on or
+/// above it, and one with none above stays as it is.
+void PrepareBelow(const Object& object, const Palette* above)
+{
+    std::optional<Palette> own;
+    if (const Ref<Paint> paint = object.Get<Paint>())
+        above = &own.emplace(paint->Colors());
+    if (const Ref<ModelRenderer> renderer = object.Get<ModelRenderer>(); above && renderer && renderer->Model())
+        renderer->Model()->Painted(*above);
+    for (const Object& child : object.Children())
+        PrepareBelow(child, above);
+}
+
 } // namespace
+
+void Paint::Prepare(const Object& tree)
+{
+    const Ref<Object> parent = tree.Parent();
+    const Ref<Paint> above = parent ? parent->GetInParents<Paint>() : nullptr;
+    const std::optional<Palette> colors = above ? std::optional(above->Colors()) : std::nullopt;
+    PrepareBelow(tree, colors ? &*colors : nullptr);
+}
 
 void Paint::Recipes::AddTo(Palette& palette) const
 {

@@ -14,6 +14,11 @@ public:
     /// Its own and those from above. A model that is set later gets them through `Model::Painted`.
     Palette Colors() const;
 
+    /// Builds every coloured model that the `Paint`s on and below `tree` will ask for when a copy of it wakes, so
+    /// that the copy finds them made: for a template, while a loading screen is up. Nothing in `tree` wakes or
+    /// changes.
+    static void Prepare(const Object& tree);
+
     void Fields(FieldList& fields) override;
 
 private:

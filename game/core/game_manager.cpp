@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/device/prefs.h"
+#include "engine/models/paint.h"
 #include "engine/navigation/nav_agent.h"
 #include "framework/core/loader.h"
 #include "game/areas/door_create_area.h"
@@ -19,6 +20,7 @@
 #include "game/characters/player.h"
 #include "game/characters/worker.h"
 #include "game/core/follow_camera.h"
+#include "game/core/object_pool_manager.h"
 #include "game/core/singletons.h"
 #include "game/core/stage.h"
 #include "game/interface/guide_manager.h"
@@ -411,6 +413,7 @@ void GameManager::Start()
     ActiveStageListButton();
     StartOffers();
     GuideActiveEvent.Raise();
+    PaintVisitors();
     StartSpawners();
     CheckOfflineReward();
     StartRoutine(kLoadingCheck, LoadingCheck());
@@ -436,6 +439,23 @@ void GameManager::StartSpawners()
         cars->SpawnStart();
     if (const auto customers = Singletons::customerSpawner)
         customers->SpawnStart();
+}
+
+void GameManager::PaintVisitors() const
+{
+    const auto pools = Singletons::objectPoolManager;
+    if (!pools)
+        return;
+    const auto paint = [](const Engine::List<ObjectPool>& kinds, const auto& comers) {
+        for (const auto kind : comers)
+            if (const int index = static_cast<int>(kind); kinds.HasIndex(index) && kinds[index].prefab)
+                Engine::Paint::Prepare(*kinds[index].prefab);
+    };
+    const Stage& stage = CurStageData();
+    paint(pools->CustomerObjectPool(), stage.customerType);
+    paint(pools->CustomerVIPObjectPool(), stage.customerVIPType);
+    paint(pools->CarObjectPool(), stage.driveCarType);
+    paint(pools->CarVIPObjectPool(), stage.driveCarVIPType);
 }
 
 void GameManager::StopSpawners()

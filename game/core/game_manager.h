@@ -297,6 +297,9 @@ private:
     void ShowProgressBar();
     void StartSpawners();
     void StopSpawners();
+    /// Builds the coloured models of the current cafe's visitors, so that the first of each kind costs no more as it
+    /// comes than any later one; run while the loading screen or the curtain hides the cafe.
+    void PaintVisitors() const;
     /// Whether the offers may run: after the first steps of the first stage, and from the second stage on.
     bool IsOfferTime() const;
     /// The offers' common start: loading over, the stage far enough, then `seconds` of game time.

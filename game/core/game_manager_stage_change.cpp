@@ -214,6 +214,8 @@ Engine::Routine GameManager::StageChangeCoroutine(int index)
     ItemChange.Raise();
 
     StartRoutine(kSaveCoroutine, SaveCoroutine());
+    // The curtain is still closed.
+    PaintVisitors();
     StartSpawners();
     if (_workerCount == 0 && ui)
     {

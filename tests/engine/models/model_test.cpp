@@ -1,6 +1,9 @@
 #include "engine/assets/resources.h"
+#include "engine/assets/scene_reader.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/model_renderer.h"
+#include "engine/models/paint.h"
+#include "tests/support/allocation_count.h"
 #include "tests/support/world_test.h"
 
 #include <map>
@@ -181,6 +184,42 @@ TEST_F(ModelTest, PaintRecoloursWhatIsBelowItAndSharesEqualMeshes)
     EXPECT_EQ(model("Cafe/Leg"), Resources::Load<Model>("leg"));
     EXPECT_EQ(At<ModelRenderer>("Cafe/Leg").Tint().Bytes(), kBlue);
     EXPECT_EQ(Scene::Instantiate(*Scene::Find("Cafe")).Find("B")->Get<ModelRenderer>()->Model(), model("Cafe/B"));
+}
+
+TEST_F(ModelTest, ATemplatePaintedAheadMakesItsFirstCopyAsCheapAsTheNext)
+{
+    assets.Write("models/seat.json", R"({"colors": {"cloth": "#F00"},
+                                         "parts": [{"box": 1, "color": "main"}, {"box": 1, "color": "cloth"}]})");
+    assets.Write("models/leg.json", R"({"tint": "main", "parts": [{"box": 1, "color": "#FFF"}]})");
+    // A plain one of the same shape, whose copy warms the scene's own lists.
+    assets.Write("templates/plain.json", R"({"components": {"Paint": {}}, "children": [
+        {"name": "Seat", "components": {"ModelRenderer": {"model": "seat"}}, "children": [
+            {"name": "Leg", "components": {"ModelRenderer": {"model": "leg"}}}]},
+        {"name": "Cushion", "components": {"Paint": {}}, "children": [
+            {"name": "Seat", "components": {"ModelRenderer": {"model": "seat"}}}]}]})");
+    assets.Write("templates/guest.json", R"({"template": "plain", "components": {"Paint": {"colors": {"main": "#00F"}}},
+        "overrides": {"Cushion": {"components": {"Paint": {"colors": {"cloth": "#0F0"}}}}}})");
+    LoadScene("[]");
+    Scene::Instantiate(*SceneReader::FindTemplate("plain"));
+    const Ref<Object> guest = SceneReader::FindTemplate("guest");
+    const Asset<Model> seat = Resources::Load<Model>("seat");
+
+    Paint::Prepare(*guest);
+    EXPECT_EQ(guest->Find("Cushion/Seat")->Get<ModelRenderer>()->Model(), seat) << "the template stays as it is";
+
+    const auto copyCost = [&] {
+        const int64_t before = AllocationCount();
+        Scene::Instantiate(*guest);
+        return AllocationCount() - before;
+    };
+    // Building the models would cost some fifty times a copy; the scene's lists may still grow a step in either.
+    const int64_t first = copyCost();
+    EXPECT_LT(first, 2 * copyCost()) << "the first copy built its models";
+    Object& copy = Scene::Instantiate(*guest);
+    EXPECT_THAT(ColorsOf(copy.Find("Seat")->Get<ModelRenderer>()->Model()->Shape()), UnorderedElementsAre(kBlue, kRed));
+    EXPECT_THAT(ColorsOf(copy.Find("Cushion/Seat")->Get<ModelRenderer>()->Model()->Shape()),
+                UnorderedElementsAre(kBlue, kGreen));
+    EXPECT_EQ(copy.Find("Seat/Leg")->Get<ModelRenderer>()->Tint().Bytes(), kBlue);
 }
 
 TEST_F(ModelTest, BadDataNamesFileAndField)

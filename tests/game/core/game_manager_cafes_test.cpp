@@ -13,6 +13,7 @@
 #include "game/stations/money_area.h"
 #include "game/stations/table.h"
 #include "tests/game/core/memory_store.h"
+#include "tests/support/allocation_count.h"
 #include "tests/support/world_test.h"
 
 #include <fmt/format.h>
@@ -39,7 +40,7 @@ std::string Cafe(int index, int tables)
     {{"name": "Stage{0}", "components": {{"Stage": {{
         "stageObject": "/Stage{0}/Root", "_playerData": "player", "firstPosition": [1, 0, 1],
         "moneyAreas": ["/Stage{0}/Root/Pile"], "tableCreateAreas": ["/Stage{0}/Root/TableSpot"],
-        "moneyADBoostArea": ["/Stage{0}/Root/MoneyPad"]}}}},
+        "moneyADBoostArea": ["/Stage{0}/Root/MoneyPad"], "customerType": ["Customer0{3}"]}}}},
      "children": [{{"name": "Root", "active": false, "children": [
         {{"name": "Pile", "template": "stations/money_pile", "position": [-4, 0, 0]}},
         {{"name": "MoneyPad", "active": false, "position": [-6, 0, 0], "components": {{"MoneyBoostArea": {{
@@ -50,7 +51,7 @@ std::string Cafe(int index, int tables)
             "slide": "Gauge", "priceText": "Price", "createCost": [{{"itemType": "Money", "itemCount": 2}}]}}}},
          "children": [{{"name": "Gauge"}}, {{"name": "Price", "components": {{"WorldCanvas": {{}}, "CanvasRect": {{}},
             "Label": {{}}}}}}]}}{2}]}}]}},)",
-                       index, names, objects);
+                       index, names, objects, index + 1);
 }
 
 class CafesTest : public WorldTest
@@ -72,8 +73,10 @@ protected:
                 "_itemObjectParent": "/Pools/Items", "_particleObjectParent": "/Pools/Effects",
                 "_itemObjectPool": [{{"prefab": "@goods/bill"}}, {{"prefab": "@goods/coffee"}}],
                 "_garbageObjectPool": [{{"prefab": "@goods/garbage_1"}}],
-                "_particleObjectPool": [{{}}, {{}}, {{"prefab": "/Templates/Effect"}}]}}}},
-             "children": [{{"name": "Items"}}, {{"name": "Effects"}}]}},
+                "_particleObjectPool": [{{}}, {{}}, {{"prefab": "/Templates/Effect"}}],
+                "_customerObjectParent": "/Pools/Visitors",
+                "_customerObjectPool": [{{"prefab": "@characters/customer_01"}}, {{"prefab": "@characters/customer_02"}}]}}}},
+             "children": [{{"name": "Items"}}, {{"name": "Effects"}}, {{"name": "Visitors"}}]}},
             {{"name": "Camera", "components": {{"FollowCamera": {{}}}}}},
             {{"name": "Game", "components": {{"GameManager": {{"_stageDatas": ["/Stage0", "/Stage1"],
                 "_player": "/Player"}}}}}},
@@ -377,6 +380,27 @@ TEST_F(CafesTest, ChangesAtRandomMomentsLeakNoPooledObject)
     const int stage = Game().StageIndex();
     EXPECT_EQ(Pile(stage).Money().Count(), bills[stage]);
     EXPECT_EQ(ThePlayer().GetItems().Count(), carried[stage]);
+}
+
+TEST_F(CafesTest, EachCafesVisitorsArePaintedBeforeTheFirstOfThemComes)
+{
+    // The look of a customer of the kind, woken on its own: the first copy must find its coloured models built.
+    const auto firstLookCostsNoMore = [](CustomerType kind) {
+        const Object& look =
+            *Singletons::objectPoolManager->CustomerObjectPool()[static_cast<int>(kind)].prefab->Find("Look");
+        const auto copyCost = [&] {
+            const int64_t before = AllocationCount();
+            Scene::Instantiate(look);
+            return AllocationCount() - before;
+        };
+        // Building them would cost many times a copy; the scene's lists may still grow a step.
+        const int64_t first = copyCost();
+        return first < 2 * copyCost();
+    };
+    Start();
+    EXPECT_TRUE(firstLookCostsNoMore(CustomerType::Customer01)) << "at the start";
+    ChangeTo(1);
+    EXPECT_TRUE(firstLookCostsNoMore(CustomerType::Customer02)) << "after a stage change";
 }
 
 TEST_F(CafesTest, AFloorPadShowsItsLevelHidesItselfInTimeAndStaysHiddenWithItsStage)
