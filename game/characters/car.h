@@ -10,6 +10,9 @@ class DriveCarCounter;
 class Car : public Visitor
 {
 public:
+    /// A car drives twice as fast as a customer walks, unless its data says otherwise.
+    Car() { SetSpeed(kDrivingSpeed); }
+
     /// Draws the order and its price, once; at the window.
     void FoodOrderSet();
     /// Writes the order into the car balloon, or hides it when nothing is left to serve.
@@ -26,6 +29,8 @@ public:
     int carIndex = 0;
 
 protected:
+    static constexpr float kDrivingSpeed = 6;
+
     void Awake() override;
     /// Joins the shortest queue of an open window.
     void OnEnable() override;
