@@ -337,7 +337,8 @@ private:
     /// Lines written by the running price text.
     int _itemCount = 0;
     int _openPopupCount = 0;
-    /// The reward of the rewarded ad that runs now; the guard lets only one run at a time.
+    /// The rewarded ad that runs now, with its reward; only one runs at a time.
+    bool _isAdOpen = false;
     Engine::Callback<> _pendingReward;
     Engine::Callback<> _pendingAfter;
     Engine::Ref<Engine::Object> _arrowTransform;

@@ -20,8 +20,17 @@ void UIManager::OfferRewardedAd(Quillet::Common::AdsHelper::EPlacement placement
             after();
         return;
     }
+    if (_isAdOpen)
+    {
+        // Only one rewarded ad runs at a time. A second request (a pad's ad hold fills while another ad shows) is
+        // answered no at once, and the ad that runs keeps its reward and its cover.
+        if (after)
+            after();
+        return;
+    }
     if (adScreenGuard)
         adScreenGuard->SetActive(true);
+    _isAdOpen = true;
     _pendingReward = std::move(reward);
     _pendingAfter = std::move(after);
     const Engine::Ref<UIManager> self = this;
@@ -30,6 +39,7 @@ void UIManager::OfferRewardedAd(Quillet::Common::AdsHelper::EPlacement placement
             return;
         Engine::Callback<> earned = std::move(self->_pendingReward);
         Engine::Callback<> then = std::move(self->_pendingAfter);
+        self->_isAdOpen = false;
         if (isSuccess && earned)
             earned();
         if (self->adScreenGuard)

@@ -85,6 +85,16 @@ TEST_P(RewardedAdTest, OnlyAnAdWatchedToTheEndRaisesTheLevelAndTheGuardAndSoundC
     EXPECT_TRUE(SoundListener::IsPaused());
     EXPECT_EQ(network.IsCardShown(), GetParam() != Viewer::GetsNoAd);
 
+    // An upgrade pad's ad hold can fill while this ad shows: its request is answered no at once, and this one keeps
+    // its reward and its cover.
+    int heldRewards = 0;
+    int heldAnswers = 0;
+    Ui().OfferRewardedAd(
+        Quillet::Common::AdsHelper::EPlacement::best_upgrade, [&heldRewards] { ++heldRewards; },
+        [&heldAnswers] { ++heldAnswers; });
+    EXPECT_EQ(heldAnswers, 1);
+    EXPECT_TRUE(Ui().adScreenGuard->IsActive());
+
     switch (GetParam())
     {
     case Viewer::WatchesToTheEnd:
@@ -112,6 +122,8 @@ TEST_P(RewardedAdTest, OnlyAnAdWatchedToTheEndRaisesTheLevelAndTheGuardAndSoundC
     // Nothing is granted late either.
     RunFor(6);
     EXPECT_EQ(game.PlayerMoveSpeedLevel(), level + (GetParam() == Viewer::WatchesToTheEnd ? 1 : 0));
+    EXPECT_EQ(heldRewards, 0);
+    EXPECT_EQ(heldAnswers, 1);
 }
 
 std::string ViewerName(const testing::TestParamInfo<Viewer>& param)
