@@ -93,7 +93,7 @@ protected:
         if (offered <= 0)
             return;
         game.Do("wait 1.5");
-        ASSERT_TRUE(Tap("OfflineReward/Panel/Get")) << "the welcome-back popup has no claim button";
+        ASSERT_TRUE(Tap("OfflineReward/Panel/Collect/Get")) << "the welcome-back popup has no claim button";
         const json after = game.Do("wait 0.5");
         EXPECT_EQ(after["money"], state["money"].get<int64_t>() + offered);
         EXPECT_EQ(after["offline"], 0);

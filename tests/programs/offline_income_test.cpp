@@ -226,7 +226,7 @@ TEST(OfflineIncomeTest, AnAbsenceIsOfferedOnReturnAndPaidOnce)
         {
             // The plain button shows a second after the popup.
             game->Do("wait 1.5");
-            game.Tap(std::string(kPopup) + "/Get");
+            game.Tap(std::string(kPopup) + "/Collect/Get");
         }
         game->Do("wait 1");
         const int rate = each.claim == Claim::WatchAd ? 2 : 1;

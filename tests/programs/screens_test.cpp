@@ -168,7 +168,7 @@ protected:
         game.Do("focus on");
         game.Do("wait 1.5");
         Check("the welcome back", "Offers/OfflineReward/");
-        ASSERT_TRUE(Tap("OfflineReward/Panel/Get"));
+        ASSERT_TRUE(Tap("OfflineReward/Panel/Collect/Get"));
         game.Do("wait 1");
     }
 

@@ -51,6 +51,11 @@ bool Shown(std::string_view path)
     return Scene::Find(path)->IsActive();
 }
 
+bool Seen(std::string_view path)
+{
+    return Scene::Find(path)->IsActiveInScene();
+}
+
 std::string Text(std::string_view path)
 {
     return Scene::Find(path)->Get<Label>()->Text();
@@ -293,16 +298,20 @@ TEST_F(StagePopupTest, EnteringFromTheListMovesTheMapsPin)
     EXPECT_FALSE(Shown("Interface/WorldMap/Scroll/Ground/Stage1/Pin"));
 }
 
-TEST_F(StagePopupTest, TheWelcomeBackPopupShowsItsCollectButtonAfterASecond)
+TEST_F(StagePopupTest, TheWelcomeBackPopupShowsItsCollectButtonAndCloseCrossAfterASecond)
 {
     Load();
     Ui().OfflineRewardUIOpen(1'500'000'000);
     EXPECT_TRUE(Shown("Interface/Offers/OfflineReward"));
     EXPECT_EQ(Text("Interface/Offers/OfflineReward/Panel/Picture/Text"), "1.5B");
     Step();
-    EXPECT_FALSE(Shown("Interface/Offers/OfflineReward/Panel/Get"));
+    // The cross collects as the button does, so it waits with it.
+    for (const std::string_view collect : {"Get", "Close"})
+        EXPECT_FALSE(Seen(std::string("Interface/Offers/OfflineReward/Panel/Collect/") + std::string(collect)));
+    EXPECT_TRUE(Seen("Interface/Offers/OfflineReward/Panel/Ad"));
     RunFor(1.1f);
-    EXPECT_TRUE(Shown("Interface/Offers/OfflineReward/Panel/Get"));
+    for (const std::string_view collect : {"Get", "Close"})
+        EXPECT_TRUE(Seen(std::string("Interface/Offers/OfflineReward/Panel/Collect/") + std::string(collect)));
 
     Ui().GetOfflineRewardAD();
     EXPECT_TRUE(Shown("Interface/Offers/OfflineReward")) << "a failed ad leaves the popup open";
