@@ -242,7 +242,7 @@ void AdManager::ShowInterstitialByCondition(const std::function<void()>& callbac
     }
     SendFunnel(EInterstitialAdsFunnel::ADFN_ISC_1_CHECK);
     if (placement.empty())
-        placement = "levelend";
+        placement = Engine::EnumName(Core::AnalyticsString::FB_Placement::levelend);
     if (CheckInterstitial(Core::User::Stage()))
     {
         AnalyticsSender::AdsInterstitialEvent().Start(placement);

@@ -22,13 +22,10 @@ int SceneCount()
 
 void LoadAlone(int index)
 {
-    Engine::Ref<Core::App> app;
     std::vector<Engine::Ref<Engine::Object>> tops;
     Engine::Scene::ForEachObject(Engine::Include::Inactive, [&](Engine::Object& object) {
         if (!object.Parent())
             tops.emplace_back(object);
-        if (!app)
-            app = object.Get<Core::App>();
     });
     for (const Engine::Ref<Engine::Object>& top : tops)
         if (top)
@@ -36,12 +33,7 @@ void LoadAlone(int index)
             top->SetActive(false);
             top->MakeTransient();
         }
-
-    if (app)
-    {
-        app->Owner().SetActive(true);
-        app->Owner().MakePersistent();
-    }
+    Core::App::RegistDontDestroy();
     Engine::SceneReader::LoadScene(index);
 }
 
