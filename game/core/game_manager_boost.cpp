@@ -9,7 +9,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/object_pool_manager.h"
 #include "game/core/singletons.h"
-#include "game/core/sound_manager.h"
 #include "game/core/stage.h"
 #include "game/core/yielders.h"
 
@@ -48,13 +47,6 @@ void HideAll(const Engine::List<BoostObject>& groups)
         for (const auto& object : group.boostObject)
             if (object)
                 object->SetActive(false);
-}
-
-/// A boost starts as the reward of an ad: the player hears it arrive, whatever the boost shows.
-void PlayGranted()
-{
-    if (const auto sound = Singletons::soundManager)
-        sound->PlayFX(SoundId::GetItem);
 }
 
 } // namespace
@@ -103,7 +95,6 @@ Engine::Ref<Engine::Object> GameManager::PlayerBoostObject(bool isSpeed, int sta
 
 Engine::Routine GameManager::PlayerCapacityBoostOn(int level)
 {
-    PlayGranted();
     // A grant at another level replaces the object of the earlier one.
     if (_capacityBoostObject)
         _capacityBoostObject->SetActive(false);
@@ -128,7 +119,6 @@ Engine::Routine GameManager::PlayerCapacityBoostOn(int level)
 
 Engine::Routine GameManager::PlayerMoveSpeedBoostOn(BoostAreaInfo info)
 {
-    PlayGranted();
     _playerMoveSpeedBoostLevel = info.level;
     SetPlayerMoveSpeedAnimation();
     if (_moveSpeedBoostObject)
@@ -161,7 +151,6 @@ Engine::Routine GameManager::PlayerMoveSpeedBoostOn(BoostAreaInfo info)
 
 Engine::Routine GameManager::PlayerPriceUpBoostOn(int level)
 {
-    PlayGranted();
     _playerPriceUpBoost = FactorOf(BoostData().PlayerPriceUpBoost(), level);
     co_await Yielders::WaitForSeconds(_uiBoostTime);
     _playerPriceUpBoost = 1;
@@ -169,7 +158,6 @@ Engine::Routine GameManager::PlayerPriceUpBoostOn(int level)
 
 Engine::Routine GameManager::FoodEatSpeedBoostOn(int level)
 {
-    PlayGranted();
     _foodEatSpeedBoost = FactorOf(BoostData().FoodEatSpeedBoost(), level);
     co_await Yielders::WaitForSeconds(_uiBoostTime);
     _foodEatSpeedBoost = 1;
@@ -197,7 +185,6 @@ void GameManager::ShowWorkerBoostObjects(BoostObject Worker::*which, int level, 
 
 Engine::Routine GameManager::WorkerCapacityBoostOn(int level)
 {
-    PlayGranted();
     _workerCapacityBoostLevel = level;
     _workerCapacityBoost = FactorOf(BoostData().WorkerCapacityBoost(), level);
     ShowWorkerBoostObjects(&Worker::capacityBoostObject, level, true);
@@ -211,7 +198,6 @@ Engine::Routine GameManager::WorkerCapacityBoostOn(int level)
 
 Engine::Routine GameManager::WorkerMoveSpeedBoostOn(int level)
 {
-    PlayGranted();
     _workerMoveSpeedBoostLevel = level;
     SetWorkerMoveSpeedAnimation();
     _workerMoveSpeedBoost = FactorOf(BoostData().WorkerMoveSpeedBoost(), level);

@@ -17,7 +17,6 @@
 #include "game/core/my_math.h"
 #include "game/core/object_pool_manager.h"
 #include "game/core/singletons.h"
-#include "game/core/sound_manager.h"
 #include "game/core/stage.h"
 #include "game/core/string_manager.h"
 #include "game/core/yielders.h"
@@ -152,10 +151,6 @@ void GameManager::StageProgressCheck(Engine::Vec3 position, bool isUseTween)
     InstanceSaveData& record = _instanceData[_stageIndex];
     const float previous = record.stageProgress;
     ShowStageProgress(previous, position, isUseTween);
-    // The build that completes a cafe is cheered; the one that completes the last cafe ends the game.
-    if (isUseTween && Percent(previous) <= kOpenPercent && percent > kOpenPercent)
-        if (const auto sound = Singletons::soundManager)
-            sound->PlayFX(_stageIndex + 1 < _stageDatas.Count() ? SoundId::GameClear : SoundId::GameEnd);
     record.stageProgress = _stageProgress;
     Engine::Prefs::SetFloat(StageKey(_stageIndex, "_stageProgress"), _stageProgress);
 

@@ -2,7 +2,6 @@
 #include "engine/device/prefs.h"
 #include "engine/scene/scene.h"
 #include "engine/sound/sound_source.h"
-#include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/user_options.h"
 #include "tests/game/support/game_test.h"
@@ -21,9 +20,7 @@ protected:
         GameTest::Configure(setup);
         assets.Write("sounds/click.wav", Tone(880, 1));
         assets.Write("sounds/song.wav", Tone(220, 2));
-        assets.Write(
-            "design/sounds.json",
-            R"({"soundSrcs": [{"soundId": "GaugeFill", "soundFile": "click"}, {"soundId": "GetItem", "soundFile": "click"}]})");
+        assets.Write("design/sounds.json", R"({"soundSrcs": [{"soundId": "GaugeFill", "soundFile": "click"}]})");
     }
 
     void SetUp() override
@@ -84,14 +81,6 @@ TEST_F(SoundManagerTest, FollowsTheSoundOption)
     UserOptions::SetEnableHaptic(false);
     EXPECT_EQ(Prefs::GetInt("uo_ht"), 0);
     EXPECT_FALSE(UserOptions::EnableHaptic());
-}
-
-TEST_F(SoundManagerTest, ABoostIsHeardAsItIsGranted)
-{
-    RunFor(0.1f);
-    Effects().Stop();
-    Game().RestartBoost(GameManager::kPlayerPriceUpBoostOn, Game().PlayerPriceUpBoostOn(0));
-    EXPECT_TRUE(Effects().IsPlaying());
 }
 
 } // namespace

@@ -1,13 +1,11 @@
 #include "engine/canvas/label.h"
 #include "engine/device/prefs.h"
 #include "engine/scene/scene.h"
-#include "engine/sound/sound_source.h"
 #include "game/areas/door_create_area.h"
 #include "game/core/follow_camera.h"
 #include "game/core/stage.h"
 #include "game/interface/ui_manager.h"
 #include "tests/game/support/game_test.h"
-#include "tests/support/tone.h"
 
 #include <fmt/format.h>
 
@@ -162,29 +160,3 @@ TEST_F(StageProgressTest, SwitchesDecorationsOnlyToOnesThatExist)
 }
 
 } // namespace
-
-TEST_F(StageProgressTest, TheBuildThatCompletesACafeIsCheeredButNotTheLastCafesOrARecount)
-{
-    // Only the cheer has a clip: the last cafe's end of the game, a different sound, is heard as silence here.
-    assets.Write("sounds/cheer.wav", Tone(880, 1));
-    assets.Write("design/sounds.json", R"({"soundSrcs": [{"soundId": "GameClear", "soundFile": "cheer"}]})");
-    const auto effects = [] { return Scene::Find("Sound/Effects")->Get<SoundSource>(); };
-    struct Case
-    {
-        int stageCount;
-        bool isBuild;
-        bool isCheered;
-    };
-    for (const Case& c : {Case{2, true, true}, Case{2, false, false}, Case{1, true, false}})
-    {
-        LoadCafe({.stageFields = R"("doorCreateAreas": ["Root/Spot"])",
-                  .stageObjects = R"({"name": "Spot", "components": {"DoorCreateArea": {}}}, {"name": "Door"})",
-                  .managers = R"({"name": "Sound", "components": {"SoundManager": {
-                      "_audioStorage": "sounds", "_fx": "Effects"}}, "children": [
-                      {"name": "Effects", "components": {"SoundSource": {}}}]})",
-                  .stageCount = c.stageCount});
-        Scene::Find("Stage0/Root/Spot")->Get<DoorCreateArea>()->door = Scene::Find("Stage0/Root/Door");
-        Game().StageProgressCheck(kZero, c.isBuild);
-        EXPECT_EQ(effects()->IsPlaying(), c.isCheered) << c.stageCount << " " << c.isBuild;
-    }
-}
