@@ -13,7 +13,7 @@ std::string EncodeToBase64(std::string_view text);
 /// that are no UTF-16, throw a `std::invalid_argument`.
 std::string DecodeFromBase64(std::string_view base64);
 
-// The two halves, for the byte forms of the files.
+// The two halves: Base64 of bytes, and UTF-16 little-endian of text.
 std::string ToBase64(std::string_view bytes);
 std::string FromBase64(std::string_view base64);
 std::string Utf8ToUtf16Le(std::string_view text);

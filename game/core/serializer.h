@@ -1,10 +1,11 @@
 #pragma once
 
-#include "game/core/base64.h"
+#include "framework/core/extension_method.h"
 
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,7 @@ public:
     static std::string ObjectToStringSerialize(const T& data)
     {
         const nlohmann::json value = data;
-        return Base64::Encode(value.dump());
+        return Quillet::Core::ExtensionMethod::ToBase64(value.dump());
     }
 
     /// None for empty text, text that is not Base64, and values that do not make a `T`.
@@ -27,10 +28,16 @@ public:
     {
         if (text.empty())
             return std::nullopt;
-        const std::optional<std::string> bytes = Base64::Decode(text);
-        if (!bytes)
+        std::string bytes;
+        try
+        {
+            bytes = Quillet::Core::ExtensionMethod::FromBase64(text);
+        }
+        catch (const std::invalid_argument&)
+        {
             return std::nullopt;
-        const nlohmann::json value = nlohmann::json::parse(*bytes, nullptr, false);
+        }
+        const nlohmann::json value = nlohmann::json::parse(bytes, nullptr, false);
         if (value.is_discarded())
             return std::nullopt;
         try

@@ -22,6 +22,18 @@ TEST(ExtensionMethod, TextGoesToBase64OfItsUtf16AndBack)
     EXPECT_EQ(DecodeFromBase64("VQBz\nAGUAcgBEAGEAdABhAA==\n"), "UserData");
 }
 
+TEST(ExtensionMethod, BytesGoToBase64WithPaddingAndBack)
+{
+    for (const auto& [bytes, text] :
+         {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}})
+    {
+        EXPECT_EQ(ToBase64(bytes), text);
+        EXPECT_EQ(FromBase64(text), bytes);
+    }
+    for (const char* broken : {"Zm9", "Zm9v!", "Z=9v", "====", "Zg==Zg=="})
+        EXPECT_THROW(FromBase64(broken), std::invalid_argument) << broken;
+}
+
 TEST(ExtensionMethod, WhatIsNoBase64OrNoUtf16IsRefused)
 {
     for (const char* bad : {"QQA", "Q===", "QQ=A", "QQA*", "QQA=QQA=", "QQ=="})

@@ -1,4 +1,4 @@
-#include "game/core/base64.h"
+#include "framework/core/extension_method.h"
 #include "game/core/serializer.h"
 
 #include <gtest/gtest.h>
@@ -27,18 +27,6 @@ void from_json(const nlohmann::json& json, Saved& saved)
 
 } // namespace
 
-TEST(Base64, EncodesAndDecodesWithPadding)
-{
-    for (const auto& [bytes, text] :
-         {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}})
-    {
-        EXPECT_EQ(Base64::Encode(bytes), text);
-        EXPECT_EQ(Base64::Decode(text), bytes);
-    }
-    for (const char* broken : {"Zm9", "Zm9v!", "Z=9v", "====", "Zg==Zg=="})
-        EXPECT_EQ(Base64::Decode(broken), std::nullopt) << broken;
-}
-
 TEST(Serializer, GivesBackTheRecordOnlyAsTheTypeAskedFor)
 {
     const Saved saved{.money = 120, .name = "Star Ducks"};
@@ -48,7 +36,11 @@ TEST(Serializer, GivesBackTheRecordOnlyAsTheTypeAskedFor)
     // Text that does not make the type asked for gives nothing, whatever it claims to be.
     EXPECT_EQ(Serializer::Deserialize<Saved>(""), std::nullopt);
     EXPECT_EQ(Serializer::Deserialize<Saved>("not base64"), std::nullopt);
-    EXPECT_EQ(Serializer::Deserialize<Saved>(Base64::Encode("{\"$type\": \"Launcher\", \"money\": 1}")), std::nullopt);
-    EXPECT_EQ(Serializer::Deserialize<Saved>(Base64::Encode("{\"money\": \"many\", \"name\": \"x\"}")), std::nullopt);
+    EXPECT_EQ(Serializer::Deserialize<Saved>(
+                  Quillet::Core::ExtensionMethod::ToBase64("{\"$type\": \"Launcher\", \"money\": 1}")),
+              std::nullopt);
+    EXPECT_EQ(Serializer::Deserialize<Saved>(
+                  Quillet::Core::ExtensionMethod::ToBase64("{\"money\": \"many\", \"name\": \"x\"}")),
+              std::nullopt);
     EXPECT_EQ(Serializer::Deserialize<int>(text), std::nullopt);
 }
