@@ -63,21 +63,6 @@ Engine::Ref<BoostArea> Nearest(const Engine::List<Engine::Ref<BoostArea>>& pads,
     return nearest;
 }
 
-void SetShown(const Engine::Ref<Engine::Object>& object, bool isShown)
-{
-    if (object)
-        object->SetActive(isShown);
-}
-
-void SetAdMode(UpgradeArea& pad, bool isAd)
-{
-    pad.SetIsADArea(isAd);
-    SetShown(pad.adObject, isAd);
-    SetShown(pad.adSlide, isAd);
-    SetShown(pad.costObject, !isAd);
-    SetShown(pad.slide, !isAd);
-}
-
 int CostSum(const CostMap& cost)
 {
     int sum = 0;
@@ -222,10 +207,10 @@ Engine::Routine GameManager::UpgradeAreaADCheck()
         if (!chosen)
             continue;
 
-        SetAdMode(*chosen, true);
+        chosen->ShowAdMode(true);
         co_await Yielders::WaitForSeconds(adUpgradeAreaRemainTimer);
         co_await Engine::While([chosen] { return chosen && chosen->enterPlayer; });
         if (chosen)
-            SetAdMode(*chosen, false);
+            chosen->ShowAdMode(false);
     }
 }

@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "game/core/singleton.h"
 
-/// The latest touch of every finger on the screen, kept until no finger touches. Nothing in the game reads it yet.
+/// The latest touch of every finger on the screen, kept until no finger touches; the touch-polling stick reads it.
 class TouchManager : public Singleton<TouchManager>
 {
 public:

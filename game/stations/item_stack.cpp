@@ -72,15 +72,6 @@ int ItemStack::DropGone()
     return lowest;
 }
 
-float ItemStack::Height() const
-{
-    float height = 0;
-    for (const auto& item : _items)
-        if (const Item* found = item.Get())
-            height += found->itemSizeY;
-    return height;
-}
-
 void ItemStack::LayColumn()
 {
     DropGone();

@@ -39,9 +39,6 @@ public:
     /// `Count()` when nothing did.
     int DropGone();
 
-    /// Sum of the heights of the goods on the stack.
-    float Height() const;
-
     /// A column: item i at i times its own height, upright. A sliding item only gets its height set.
     void LayColumn();
     /// Goods of mixed heights, each on the ones below it (tables and carriers). A sliding item only gets its height.

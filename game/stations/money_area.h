@@ -43,7 +43,6 @@ public:
 
     /// The bills lying on the pile, bottom first.
     Engine::List<Engine::Ref<Item>>& Money() { return _money.Items(); }
-    Engine::List<Engine::Ref<Item>>& GetItems() { return _money.Items(); }
     bool IsAddMoney() const { return isAddMoney; }
     /// Bills of the running payment that have not appeared yet.
     int WaitingMoneyCount() const;
