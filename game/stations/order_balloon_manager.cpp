@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/canvas/label.h"
+#include "engine/core/log.h"
 #include "engine/sprites/icon_sheet.h"
 #include "game/core/singletons.h"
 
@@ -46,6 +47,8 @@ void OrderBalloonManager::ChangeSpriteAsset(int stageIndex)
 {
     if (_stageSpriteAssets.IsEmpty())
         return;
+    if (stageIndex < 0 || stageIndex >= _stageSpriteAssets.Count())
+        return Engine::Log::Error("[OrderBalloonManager] no icon sheet for stage {}", stageIndex);
     const Engine::Asset<Engine::IconSheet> sheet = _stageSpriteAssets[stageIndex];
     if (_customerOrderText)
         _customerOrderText->SetIcons(sheet);

@@ -31,6 +31,7 @@ constexpr int kPickUpStep = 22;
 void PackageTable::Fields(Engine::FieldList& fields)
 {
     Area::Fields(fields);
+    fields("packageTableStorage", packageTableStorage);
     fields("sellBoard", sellBoard);
     fields("sellBoardAnimator", sellBoardAnimator);
     fields("workerObject", workerObject);

@@ -16,6 +16,7 @@ class Animator;
 }
 
 class Item;
+class PackageTableStorage;
 class Worker;
 
 /// Packs coffee into packages for the drive-through. Cups are unloaded onto its coffee stack at one spot, moved one
@@ -63,6 +64,8 @@ public:
     void StartPickUp();
     void StopPickUp();
 
+    /// Its unloading spot.
+    Engine::Ref<PackageTableStorage> packageTableStorage;
     Engine::Ref<Engine::Object> sellBoard;
     Engine::Ref<Engine::Animator> sellBoardAnimator;
     /// The clerk; shown means the table packs by itself.
