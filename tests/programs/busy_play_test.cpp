@@ -14,9 +14,9 @@ const std::vector<std::string> kBusyGame = {"--prefs", TABLEHOP_BUSY_GAME, "--no
 /// visitor paints its models when it comes, and the first VIP car comes after two minutes.
 constexpr const char* kWarmUp = "play purchases=1 limit=240";
 constexpr const char* kSteadyPlay = "play purchases=1 limit=60";
-/// What steady play and the busiest frame may cost at most. The aim is fewer than one allocation in ten frames;
-/// docs/performance.md tells what still stands in the way.
-constexpr int64_t kFramesPerAllocation = 8;
+/// What steady play and the busiest frame may cost at most: fewer than one allocation in ten frames, 150 draw calls
+/// and 150,000 triangles in view.
+constexpr int64_t kFramesPerAllocation = 10;
 constexpr int kMostTrianglesInView = 150000;
 /// With those drawn into the shadow map, which are not seen themselves.
 constexpr int kMostTriangles = 200000;
