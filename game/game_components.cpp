@@ -57,6 +57,7 @@
 #include "game/interface/ui_manager.h"
 #include "game/interface/ui_rotation.h"
 #include "game/interface/ui_scale.h"
+#include "game/stations/bill_look.h"
 #include "game/stations/coffee_machine.h"
 #include "game/stations/counter.h"
 #include "game/stations/door.h"
@@ -82,8 +83,8 @@ void AddGameComponents(Engine::ComponentTypes& types)
     // Stations and items.
     types.Add<Item, Area, Node, CoffeeMachineNode, PackageTableNode, CounterNode, DriveCarCounterNode, CoffeeMachine,
               PackageTable, PackageTableStorage, PackageTablePickup, Counter, CounterStorage, DriveCarCounter,
-              DriveCarCounterStorage, ShowCase, Table, Garbage, GoodsTable, TrashBox, MoneyArea, Door, FloorLock,
-              OrderBalloonManager>();
+              DriveCarCounterStorage, ShowCase, Table, Garbage, GoodsTable, TrashBox, MoneyArea, BillLook, Door,
+              FloorLock, OrderBalloonManager>();
     // Characters.
     types.Add<Player, PlayerMove, Joystick, FixedJoystick, FloatingJoystick, DynamicJoystick, VariableJoystick,
               VirtualJoystick, Worker, Customer, CustomerNormal, CustomerVIP, CustomerMovement, Car, CarNormal, CarVIP,

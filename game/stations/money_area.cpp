@@ -19,6 +19,7 @@
 #include "game/core/sound_manager.h"
 #include "game/core/stage.h"
 #include "game/interface/guide_manager.h"
+#include "game/stations/bill_look.h"
 #include "game/stations/item.h"
 #include "game/stations/transfer.h"
 
@@ -136,6 +137,9 @@ void MoneyArea::AddMoneyCount(int count)
 
 void MoneyArea::ClearMoney()
 {
+    // The bills go back to their pool whole.
+    for (int index = 0; index < _money.Count(); ++index)
+        Cover(index, false);
     _money.Clear();
     _keptBills = 0;
     _laidCount = 0;
@@ -152,6 +156,7 @@ void MoneyArea::SetMoneyCount(int count)
     while (_money.Count() > shown)
         if (Item* bill = _money.TakeTop())
             Transfer::GiveBack(*bill);
+    UncoverTop();
     PutBills(count - _money.Count());
     _laidCount = std::min(_laidCount, _money.Count());
     if (count == 0)
@@ -189,6 +194,23 @@ void MoneyArea::PlaceBill(int index)
     Item& bill = *_money.Items()[index];
     bill.Transform().SetLocalPosition(ItemGrid{raw, col}.Place(index, bill));
     bill.Transform().SetLocalRotation(Engine::kNoRotation);
+    Cover(index, false);
+    Cover(index - raw * col, true);
+}
+
+void MoneyArea::Cover(int index, bool isCovered)
+{
+    if (!_money.Items().HasIndex(index))
+        return;
+    if (Item* bill = _money.Items()[index].Get())
+        if (const Engine::Ref<BillLook> look = bill->Owner().Get<BillLook>())
+            look->SetCovered(isCovered);
+}
+
+void MoneyArea::UncoverTop()
+{
+    for (int index = std::max(_money.Count() - raw * col, 0); index < _money.Count(); ++index)
+        Cover(index, false);
 }
 
 void MoneyArea::MoneyReposition()
@@ -196,6 +218,7 @@ void MoneyArea::MoneyReposition()
     _laidCount = std::min(_laidCount, _money.DropGone());
     for (; _laidCount < _money.Count(); ++_laidCount)
         PlaceBill(_laidCount);
+    UncoverTop();
 }
 
 void MoneyArea::PickUpMoney()
@@ -212,6 +235,7 @@ void MoneyArea::PickUpMoney()
     if (!bill)
         return;
     _laidCount = std::min(_laidCount, _money.Count());
+    Cover(_money.Count() - raw * col, false);
     const int left = _money.Count();
     const double now = Engine::Time::Now();
     if (left >= kFlyingBills && now - moneyGetTimer <= moneyGetTime)

@@ -75,7 +75,12 @@ private:
     Engine::Routine PickUpMoneyUpdate();
     /// Lets go of the player who was collecting here, and keeps the wallet.
     void EndCollecting();
+    /// Lays bill `index` in its place, on top of its column, and covers the one beneath it.
     void PlaceBill(int index);
+    /// Shows bill `index`, if there is one, with only its edges or whole.
+    void Cover(int index, bool isCovered);
+    /// The bills of the top layer show whole.
+    void UncoverTop();
     /// `count` bills onto the pile at once: from the pool while there is room, and beyond it as a number.
     void PutBills(int64_t count);
     /// When the pile has been emptied: shows the guide's step again if the player can now pay for its pad.

@@ -1,4 +1,10 @@
+#include "engine/assets/resources.h"
 #include "engine/device/prefs.h"
+#include "engine/graphics/model.h"
+#include "engine/graphics/model_renderer.h"
+#include "game/core/object_pool_manager.h"
+#include "game/core/singletons.h"
+#include "game/stations/bill_look.h"
 #include "game/stations/money_area.h"
 #include "tests/game/stations/station_test.h"
 
@@ -89,6 +95,35 @@ TEST_F(MoneyAreaTest, CollectingAHundredBillsPaysEveryOneAndKeepsTheWallet)
     Step(3);
     EXPECT_EQ(Prefs::GetInt("Money"), 100) << "leaving the pile keeps the wallet";
     EXPECT_FALSE(pile->Owner().IsActive()) << "an empty pile hides when the player leaves";
+}
+
+TEST_F(MoneyAreaTest, ABillUnderAnotherShowsOnlyItsEdgesAndEveryBillLeavesThePileWhole)
+{
+    const Asset<Model> covered = Resources::Load<Model>("goods/bill_covered");
+    const auto coveredCount = [&] {
+        return std::ranges::count_if(pile->Money(), [&](const Ref<Item>& bill) {
+            return bill->Owner().Get<ModelRenderer>()->Model() == covered;
+        });
+    };
+    // Layers of eight: the bills with a bill above them are the first twelve of twenty.
+    pile->SetMoneyCount(20);
+    EXPECT_EQ(coveredCount(), 12);
+    EXPECT_NE(pile->Money().Last()->Owner().Get<ModelRenderer>()->Model(), covered);
+    pile->SetMoneyCount(17);
+    EXPECT_EQ(coveredCount(), 9) << "those left on top show whole";
+
+    MoveTo(pile->Owner().Position());
+    RunFor(1);
+    EXPECT_TRUE(pile->Money().IsEmpty());
+    int free = 0;
+    for (const ObjectPool& pool : Singletons::objectPoolManager->ItemObjectPool())
+        for (const Object* bill : pool.FreeObjects())
+            if (bill->Get<BillLook>())
+            {
+                ++free;
+                EXPECT_NE(bill->Get<ModelRenderer>()->Model(), covered) << "a bill goes back to its pool whole";
+            }
+    EXPECT_GE(free, 17);
 }
 
 TEST_F(MoneyAreaTest, AQuitWhileBillsFlyToTheWalletKeepsThem)
