@@ -21,6 +21,8 @@ constexpr int kMostTrianglesInView = 150000;
 /// With those drawn into the shadow map, which are not seen themselves.
 constexpr int kMostTriangles = 200000;
 constexpr int kMostDrawCalls = 150;
+/// Frames drawn 20 s of play apart.
+constexpr int kShots = 12;
 
 class BusyPlayTest : public testing::Test
 {
@@ -49,9 +51,16 @@ TEST_F(BusyPlayTest, TheBusiestCafeDrawsInFewCalls)
     game.Do("ready");
     game.Ask(kWarmUp);
     const json drawn = game.Do("shot " + (folder.Path() / "busy.png").string());
-    EXPECT_LE(drawn["drawCalls"], kMostDrawCalls) << "shadows and interface included";
     EXPECT_LE(drawn["triangles"], kMostTriangles);
-    EXPECT_LE(drawn["triangles"].get<int>() - drawn["shadowTriangles"].get<int>(), kMostTrianglesInView);
+    // What is in view changes as the player walks from pile to pile and the towers of goods come and go.
+    for (int shot = 0; shot < kShots; ++shot)
+    {
+        const json frame = shot == 0 ? drawn : game.Do("shot " + (folder.Path() / "busy.png").string());
+        EXPECT_LE(frame["drawCalls"], kMostDrawCalls) << "shadows and interface included, shot " << shot;
+        EXPECT_LE(frame["triangles"].get<int>() - frame["shadowTriangles"].get<int>(), kMostTrianglesInView)
+            << "shot " << shot;
+        game.Ask("play purchases=1 limit=20");
+    }
 }
 
 } // namespace
