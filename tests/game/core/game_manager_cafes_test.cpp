@@ -223,6 +223,31 @@ TEST_F(CafesTest, AClockSetBackAndPutRightPaysOnlyForARealAbsence)
     EXPECT_EQ(Game().OfflineReward(), 60);
 }
 
+TEST_F(CafesTest, AnAbsenceAfterTheClockWentBackIsPaidForTheTimeTrulyAway)
+{
+    // Saved, then the clock goes back more than an hour, as in autumn or a trip west, and a few seconds are played.
+    Start();
+    Game().SaveInstanceData();
+    world->SetFocus(false);
+    Away(-65);
+    world->SetFocus(true);
+    RunFor(10);
+    // Half an hour away: three tables, 2 a minute each.
+    world->Quit();
+    Away(30);
+    Start();
+    EXPECT_EQ(Game().OfflineReward(), 180);
+    Game().StageOfflineRewardInit();
+    EXPECT_EQ(Game().StageOfflineReward()[1], 0) << "a cafe never played earns nothing";
+
+    // Claimed, the next absence counts from the claim on the clock's new setting.
+    Game().GetOfflineReward(1);
+    world->Quit();
+    Away(6);
+    Start();
+    EXPECT_EQ(Game().OfflineReward(), 36);
+}
+
 TEST_F(CafesTest, TheWorldMapListsEachCafeByItsLastSaveAndSaturates)
 {
     Start();
