@@ -376,14 +376,21 @@ void MoneyArea::EndCollecting()
     game.ItemChange.Raise();
 }
 
-void MoneyArea::OnQuit()
+void MoneyArea::PayFlyingBills()
 {
     if (_flyingBills == 0)
         return;
     GameManager& game = Transfer::Game();
     game.AddMoney(int64_t{_flyingBills} * moneyValueOffset * game.CurStageData().MoneyUnit());
     _flyingBills = 0;
-    Engine::Prefs::SetInt(kMoneyKey, game.Money());
+}
+
+void MoneyArea::OnQuit()
+{
+    if (_flyingBills == 0)
+        return;
+    PayFlyingBills();
+    Engine::Prefs::SetInt(kMoneyKey, Transfer::Game().Money());
 }
 
 void MoneyArea::OnPlayerLeft()

@@ -38,6 +38,8 @@ public:
     void GetMoney();
     /// Collects the top bill.
     void PickUpMoney();
+    /// Puts the collected bills still in the air into the wallet now, for their flights are about to end unlanded.
+    void PayFlyingBills();
     /// Drops bills that are gone and lays out the rest.
     void MoneyReposition();
 
