@@ -74,7 +74,7 @@ protected:
 private:
     struct PlayingEffect
     {
-        ParticleType kind;
+        ParticleType kind = ParticleType::BuildEffect;
         Engine::Ref<Engine::Object> effect;
     };
 

@@ -119,6 +119,7 @@ TEST_F(ObjectPoolManagerTest, AnEffectThatHasPlayedIsBackInItsPool)
     const ObjectPool& builds = Pools().ParticleObjectPool()[static_cast<int>(ParticleType::BuildEffect)];
     // Three at once from a pool of two: one more is made.
     std::vector<Object*> first;
+    first.reserve(3);
     for (int i = 0; i < 3; ++i)
         first.push_back(&Pools().PopFromPool(ParticleType::BuildEffect, {float(i), 0, 0}));
     RunFor(0.2f);

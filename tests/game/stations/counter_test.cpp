@@ -156,9 +156,9 @@ TEST_F(CounterTest, TheClerkPacesByTheGradeAndAGradePastTheRecordKeepsTheLastPac
     counter->workerObject->SetActive(true);
     struct
     {
-        int level;
+        int level = 0;
         List<float> timer;
-        float first;
+        float first = 0;
     } cases[] = {
         {1, {0.5f, 0.4f, 0.3f}, 0.5f}, {2, {0.5f, 0.4f, 0.3f}, 0.4f}, {6, {0.5f, 0.4f, 0.3f}, 0.3f}, {2, {}, 0.0f}};
     for (auto& [level, timer, first] : cases)
