@@ -99,11 +99,15 @@ protected:
         EXPECT_EQ(after["offline"], 0);
     }
 
-    /// Leaves the world map or a popup that a stopped run left open.
+    /// Leaves the world map or a popup that a stopped run left open: the welcome-back income, or the popup of a
+    /// floor pad that the player stood on when the run stopped.
     void BackInTheCafe()
     {
         json state = game.Do("wait 2");
         ClaimOffline(state);
+        for (const char* pad : {"Money", "Speed", "Capacity"})
+            if (Tap(std::string("Boosts/") + pad + "/Panel/Close"))
+                game.Do("wait 0.5");
         if (Tap("WorldMap/Top/Close"))
             game.Do("wait 1.5");
     }
