@@ -2,6 +2,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "framework/ads/adapter/applovin_adapter.h"
@@ -39,6 +40,12 @@ bool enablePauseAd = false;
 /// Start of the pacing window; none before the first call, which so always opens one.
 std::optional<Engine::LocalTime> prvTime;
 int adCounter = 0;
+const Engine::RunState forgetAdSwitchesAndPacing([] {
+    enable = true;
+    enablePauseAd = false;
+    prvTime.reset();
+    adCounter = 0;
+});
 
 void SendFunnel(EInterstitialAdsFunnel step)
 {

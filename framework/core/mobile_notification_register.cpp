@@ -1,6 +1,7 @@
 #include "framework/core/mobile_notification_register.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/device/prefs.h"
 #include "framework/core/build_setting.h"
@@ -38,6 +39,7 @@ std::string DateText(Engine::LocalTime time)
 std::vector<MobileNotificationRegister::NotificationMessage>& MobileNotificationRegister::notificationMessageList()
 {
     static std::vector<NotificationMessage> queued;
+    static const Engine::RunState forgetQueue([] { queued.clear(); });
     return queued;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/run_state.h"
 #include "engine/device/prefs.h"
 #include "framework/core/app.h"
 
@@ -15,6 +16,7 @@ constexpr std::string_view kChangedLanguageKey = "qz_cl";
 
 /// Read from the preferences on first use and kept for the run.
 SystemLanguage language = SystemLanguage::Unknown;
+const Engine::RunState forgetLanguage([] { language = SystemLanguage::Unknown; });
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "framework/statics/parser.h"
 #include "framework/ui/string_extensions.h"
 
@@ -29,6 +30,11 @@ std::optional<Engine::Json>& StaticVersionSet()
     static std::optional<Engine::Json> versions;
     return versions;
 }
+
+const Engine::RunState forgetLoader([] {
+    Singleton().reset();
+    StaticVersionSet().reset();
+});
 
 /// A text resource is a file with the ending ".json" below the assets.
 std::optional<std::string> LoadText(std::string_view name)
