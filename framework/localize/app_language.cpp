@@ -25,7 +25,8 @@ Engine::SystemLanguage App::Language()
     if (language == SystemLanguage::Unknown)
     {
         const int stored = Engine::Prefs::GetInt(kLanguageKey, static_cast<int>(DEFAULT_LAN));
-        const bool known = stored >= 0 && stored <= static_cast<int>(SystemLanguage::Unknown);
+        // "Unknown" is no language of the texts: it would show every key as it is, and read again each time.
+        const bool known = stored >= 0 && stored < static_cast<int>(SystemLanguage::Unknown);
         language = known ? static_cast<SystemLanguage>(stored) : DEFAULT_LAN;
     }
     return language;
