@@ -7,10 +7,11 @@ namespace Engine
 namespace
 {
 
-/// Built on first use: the registering objects live in other files, whose statics start in no promised order.
+/// Built on first use: the registering objects live in other files, whose statics start in no promised order. Never
+/// freed, so that a world that is itself a static still finds it when the process ends.
 std::vector<std::function<void()>>& Forgets()
 {
-    static std::vector<std::function<void()>> forgets;
+    static auto& forgets = *new std::vector<std::function<void()>>();
     return forgets;
 }
 

@@ -12,7 +12,8 @@ class RunState
 {
 public:
     /// Keeps `forget`, which puts one piece of that state back as it was before the first world.
-    /// Meant for a namespace-scope object of the file that owns the state.
+    /// Meant for a namespace-scope object of the file that owns the state, made before any world is: the state it
+    /// forgets must outlive every world, also one that ends as the process does.
     explicit RunState(std::function<void()> forget);
 
     /// Runs every `forget`, the latest registered first. The world calls it once its systems are gone.

@@ -38,7 +38,8 @@ std::string DateText(Engine::LocalTime time)
 
 std::vector<MobileNotificationRegister::NotificationMessage>& MobileNotificationRegister::notificationMessageList()
 {
-    static std::vector<NotificationMessage> queued;
+    // Never freed, as a world that ends as the process does forgets the queue after the statics made later are gone.
+    static auto& queued = *new std::vector<NotificationMessage>();
     static const Engine::RunState forgetQueue([] { queued.clear(); });
     return queued;
 }

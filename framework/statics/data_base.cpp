@@ -43,7 +43,8 @@ std::string KeyOf(const Engine::Json& row)
 
 std::map<std::type_index, DataBase::Tables>& DataBase::Store()
 {
-    static std::map<std::type_index, Tables> tables;
+    // Never freed: a world that ends as the process does forgets the tables after the statics made later are gone.
+    static auto& tables = *new std::map<std::type_index, Tables>();
     // The next run reads the tables again.
     static const Engine::RunState forgetTables([] { tables.clear(); });
     return tables;

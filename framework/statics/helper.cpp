@@ -19,22 +19,22 @@ namespace
 
 constexpr std::string_view kVersionsResource = "text/statics/versions";
 
+std::unique_ptr<Helper> runHelper;
+std::optional<Engine::Json> runVersions;
+const Engine::RunState forgetLoader([] {
+    runHelper.reset();
+    runVersions.reset();
+});
+
 std::unique_ptr<Helper>& Singleton()
 {
-    static std::unique_ptr<Helper> singleton;
-    return singleton;
+    return runHelper;
 }
 
 std::optional<Engine::Json>& StaticVersionSet()
 {
-    static std::optional<Engine::Json> versions;
-    return versions;
+    return runVersions;
 }
-
-const Engine::RunState forgetLoader([] {
-    Singleton().reset();
-    StaticVersionSet().reset();
-});
 
 /// A text resource is a file with the ending ".json" below the assets.
 std::optional<std::string> LoadText(std::string_view name)
