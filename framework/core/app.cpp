@@ -44,6 +44,9 @@ Engine::Ref<App> singleton;
 /// The social SDK is brought up once a process, whichever start-up object does it.
 bool initFB = false;
 const Engine::RunState forgetSocialStart([] { initFB = false; });
+// A release build's start keeps the log to errors for its run; the next run starts with the log open, as a new
+// process does.
+const Engine::RunState forgetLogLevel([] { Engine::Log::SetLevel(Engine::LogLevel::Info); });
 
 /// The game analytics service's remote configuration, as the table of remote values reads it.
 class RemoteValues final : public Statics::RemoteConfigSource
