@@ -108,7 +108,7 @@ std::optional<std::string> FileSaveUtil::SetAside(std::string_view fileName, boo
     // As many tries as names: another damaged file may have been kept before.
     for (int number = 1; number <= kAsideNames; ++number)
     {
-        const std::string aside = number == 1 ? path + ".damaged" : fmt::format("{}.damaged.{}", path, number);
+        std::string aside = number == 1 ? path + ".damaged" : fmt::format("{}.damaged.{}", path, number);
         if (Files::Exists(aside))
             continue;
         const Engine::FileResult moved = Files::Rename(path, aside);

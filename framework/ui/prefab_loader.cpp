@@ -21,7 +21,7 @@ const Engine::RunState forgetPrefabs([] { instance.reset(); });
 PrefabLoader& PrefabLoader::Instance()
 {
     if (!instance)
-        instance.reset(new PrefabLoader());
+        instance = std::make_unique<PrefabLoader>();
     return *instance;
 }
 
