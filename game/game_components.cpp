@@ -51,6 +51,7 @@
 #include "game/interface/guide_text.h"
 #include "game/interface/locale_text.h"
 #include "game/interface/safe_area.h"
+#include "game/interface/see_through_sign.h"
 #include "game/interface/setting_view.h"
 #include "game/interface/stage_progress_ui.h"
 #include "game/interface/ui_action.h"
@@ -92,7 +93,7 @@ void AddGameComponents(Engine::ComponentTypes& types)
     // The interface.
     types.Add<UIManager, StageProgressUI, GuideManager, GuideArrow, GuideText, LocaleText, UIAction,
               Tablehop::Game::UI::SettingView, SafeArea, DragImage, UIRotation, UIScale, UIScaleGroup,
-              AppearanceAnimation, CheckAnimation>();
+              AppearanceAnimation, CheckAnimation, SeeThroughSign>();
     // Build and upgrade pads.
     types
         .Add<CreateArea, UpgradeArea, TableCreateArea, DoorCreateArea, HRUpgradeAreaOpenArea, PlayerUpgradeAreaOpenArea,

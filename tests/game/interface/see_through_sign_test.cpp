@@ -1,0 +1,44 @@
+#include "engine/canvas/canvas_group.h"
+#include "game/interface/see_through_sign.h"
+#include "tests/game/stations/station_test.h"
+
+namespace
+{
+
+using SeeThroughSignTest = StationTest;
+
+TEST_F(SeeThroughSignTest, ASignTurnsSeeThroughWhileItLiesOverThePlayerOnTheScreen)
+{
+    // Seen from the game's own angle, and a board at the height of a counter's, right over the origin.
+    LoadStation(R"(
+        {"name": "Camera", "position": [-20, 20, -25], "rotation": [32, 38.7, 0], "components": {"Camera": {}}},
+        {"name": "Board", "template": "stations/max_sign", "position": [0, 2.2, 0]})");
+    const Engine::CanvasGroup& group = *Engine::Scene::Find("Stage/Board/Sign")->Get<Engine::CanvasGroup>();
+    MoveTo({0, 0, 0});
+    RunFor(SeeThroughSign::kFadeSeconds / 3);
+    EXPECT_GT(group.Alpha(), SeeThroughSign::kSeeThroughAlpha) << "it fades, so that passing by does not flicker";
+    EXPECT_LT(group.Alpha(), 1.0f);
+
+    struct Case
+    {
+        const char* where;
+        Engine::Vec3 player;
+        float alpha;
+    };
+    for (const Case& stand : {
+             Case{"under it", {0, 0, 0}, SeeThroughSign::kSeeThroughAlpha},
+             Case{"a step to its side", {2.5f, 0, -2}, 1},
+             // Farther from the camera, where the board stands between them.
+             Case{"behind it", {1.5f, 0, 1.9f}, SeeThroughSign::kSeeThroughAlpha},
+             Case{"in front, well below it", {-1.6f, 0, -2}, 1},
+             Case{"far away", kAway, 1},
+         })
+    {
+        SCOPED_TRACE(stand.where);
+        MoveTo(stand.player);
+        RunFor(SeeThroughSign::kFadeSeconds * 2);
+        EXPECT_FLOAT_EQ(group.Alpha(), stand.alpha);
+    }
+}
+
+} // namespace
