@@ -8,7 +8,6 @@
 #include "framework/core/menu.h"
 #include "framework/localize/font_change_listener.h"
 #include "framework/ui/simple_loading_view.h"
-#include "framework/ui/stored_look.h"
 
 namespace Quillet
 {
@@ -22,7 +21,6 @@ void AddFrameworkComponents(Engine::ComponentTypes& types)
     types.Add<Core::Menu>();
     types.Add<Localize::FontChangeListener>();
     types.Add<Util::SimpleLoadingView>();
-    types.Add<Util::StoredLook>();
 }
 
 } // namespace Quillet

@@ -9,21 +9,18 @@
 
 namespace Engine
 {
+
 class Sprite;
 struct FontMaterial;
-} // namespace Engine
-
-namespace Quillet::Util
-{
 
 /// Dresses the image or label of its object as a number in the store picks, such as the place where the game was left:
 /// the number is an index into each of its lists of colours, sprites and letter finishes, and an empty list leaves
 /// that part as the data gave it. A number that is not stored, or that a list does not reach, takes the list's first
 /// entry. It looks again each time the object is shown, so a panel opened after the number changed wears the new look.
-class StoredLook final : public Engine::Component
+class StoredLook final : public Component
 {
 public:
-    void Fields(Engine::FieldList& fields) override;
+    void Fields(FieldList& fields) override;
     void Check() const override;
 
 protected:
@@ -31,9 +28,9 @@ protected:
 
 private:
     std::string _key;
-    Engine::List<Engine::Color> _colors;
-    Engine::List<Engine::Asset<Engine::Sprite>> _sprites;
-    Engine::List<Engine::Asset<Engine::FontMaterial>> _materials;
+    List<Color> _colors;
+    List<Asset<Sprite>> _sprites;
+    List<Asset<FontMaterial>> _materials;
 };
 
-} // namespace Quillet::Util
+} // namespace Engine

@@ -4,7 +4,6 @@
 #include "engine/device/prefs.h"
 #include "engine/sprites/sprite.h"
 #include "engine/text/font_material.h"
-#include "framework/framework_components.h"
 #include "tests/support/world_test.h"
 
 using namespace Engine;
@@ -15,8 +14,6 @@ namespace
 class StoredLookTest : public WorldTest
 {
 protected:
-    void Configure(WorldSetup& setup) override { Quillet::AddFrameworkComponents(setup.componentTypes); }
-
     /// A hidden panel whose head and title follow the stored "Place".
     void LoadPanel()
     {
