@@ -34,7 +34,8 @@ TEST_F(KeepOnScreenTest, ABalloonCutByAnEdgeSlidesInAndFollowsItsOwnerAgain)
 {
     LoadStation(R"(
         {"name": "Camera", "position": [-20, 20, -25], "rotation": [32, 38.7, 0], "components": {"Camera": {}}},
-        {"name": "Balloon", "template": "showroom/balloon", "position": [0, 2.5, 0]})");
+        {"name": "Balloon", "template": "showroom/balloon", "position": [0, 2.5, 0],
+         "components": {"KeepOnScreen": {"_rect": "Balloon"}}})");
     Step();
     const auto [middleLeft, middleRight] = Across();
     ASSERT_GT(middleLeft, 0);
