@@ -56,7 +56,7 @@ Engine::Rect SeeThroughSign::SignOnScreen() const
                             own.ToWorld({local.min.x, local.max.y, 0}), own.ToWorld({local.max, 0})});
 }
 
-Engine::Rect SeeThroughSign::PlayerOnScreen() const
+std::pair<Engine::Rect, Engine::Rect> SeeThroughSign::PlayerOnScreen() const
 {
     const Engine::Camera* camera = Engine::Camera::Main().Get();
     const GameManager* game = Singletons::gameManager.Get();
@@ -67,20 +67,29 @@ Engine::Rect SeeThroughSign::PlayerOnScreen() const
     Engine::Vec3 side = view.ToWorld({1, 0, 0}) - view.Position();
     side.y = 0;
     if (glm::dot(side, side) > 0)
-        side = glm::normalize(side) * kPlayerHalfWidth;
-    const Engine::Ref<Engine::Object> max = player->MaxObject();
-    const float top = max && max->IsActiveInScene() ? kPlayerSignTop : kPlayerHeight;
+        side = glm::normalize(side);
     const Engine::Vec3 feet = player->Transform().Position();
-    const Engine::Vec3 head = feet + Engine::Vec3(0, top, 0);
-    return Bounds(*camera, {feet - side, feet + side, head - side, head + side});
+    const Engine::Vec3 head = feet + Engine::Vec3(0, kPlayerHeight, 0);
+    const Engine::Vec3 body = side * kPlayerHalfWidth;
+    const Engine::Rect shown = Bounds(*camera, {feet - body, feet + body, head - body, head + body});
+
+    const Engine::Ref<Engine::Object> max = player->MaxObject();
+    if (!max || !max->IsActiveInScene())
+        return {shown, {}};
+    const Engine::Vec3 middle = max->Position();
+    const Engine::Vec3 across = side * kPlayerSignHalfWidth;
+    const Engine::Vec3 up{0, kPlayerSignHalfHeight, 0};
+    return {shown, Bounds(*camera, {middle - across - up, middle + across - up, middle - across + up,
+                                    middle + across + up})};
 }
 
 void SeeThroughSign::LateUpdate()
 {
     if (!_group)
         return;
-    const Engine::Rect player = PlayerOnScreen();
-    const bool overPlayer = !player.IsEmpty() && SignOnScreen().Overlaps(player);
+    const auto [body, max] = PlayerOnScreen();
+    const Engine::Rect sign = SignOnScreen();
+    const bool overPlayer = (!body.IsEmpty() && sign.Overlaps(body)) || (!max.IsEmpty() && sign.Overlaps(max));
     const float target = overPlayer ? kSeeThroughAlpha : 1.0f;
     const float step = (1 - kSeeThroughAlpha) * Engine::Time::UnscaledDelta() / kFadeSeconds;
     const float alpha = _group->Alpha();

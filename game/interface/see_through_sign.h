@@ -4,6 +4,8 @@
 #include "engine/math/rect.h"
 #include "engine/scene/component.h"
 
+#include <utility>
+
 namespace Engine
 {
 class CanvasGroup;
@@ -11,8 +13,9 @@ class CanvasRect;
 } // namespace Engine
 
 /// A sign that floats over a station in the world, drawn over all else, turns see-through while it lies over the
-/// player on the screen: over his body, his head or his own "MAX". A person can then see him behind the counter's
-/// board, and two "MAX" signs never stand on top of each other. Needs a `CanvasGroup` on its object.
+/// player on the screen: over his body, his head or his own "MAX", or close enough to that "MAX" to be read with it. A
+/// person can then see him behind the counter's board, and two "MAX" signs never stand on or against each other.
+/// Needs a `CanvasGroup` on its object.
 class SeeThroughSign final : public Engine::Component
 {
 public:
@@ -22,13 +25,18 @@ public:
     static constexpr float kFadeSeconds = 0.15f;
     /// Metres round the player's middle that count as him, to either side.
     static constexpr float kPlayerHalfWidth = 0.5f;
-    /// Metres from his feet to the top of his head, and to the top of his "MAX" while it shows.
+    /// Metres from his feet to the top of his head.
     static constexpr float kPlayerHeight = 1.95f;
-    static constexpr float kPlayerSignTop = 2.8f;
+    /// Metres round the middle of his "MAX", to either side and up and down, that count as it while it shows: its
+    /// word and a clear band round it, so that a sign just above or beside it does not read as a second line of it.
+    static constexpr float kPlayerSignHalfWidth = 1.0f;
+    static constexpr float kPlayerSignHalfHeight = 0.75f;
 
-    /// Where the sign and the player are now, in pixels from the bottom left; empty without a camera or a player.
+    /// Where the sign is now, in pixels from the bottom left; empty without a camera.
     Engine::Rect SignOnScreen() const;
-    Engine::Rect PlayerOnScreen() const;
+    /// Where the player's body stands, and his "MAX" with its band while it shows; empty without a camera or a player,
+    /// and the second one empty while his "MAX" is hidden.
+    std::pair<Engine::Rect, Engine::Rect> PlayerOnScreen() const;
 
 protected:
     void Awake() override;

@@ -41,4 +41,33 @@ TEST_F(SeeThroughSignTest, ASignTurnsSeeThroughWhileItLiesOverThePlayerOnTheScre
     }
 }
 
+TEST_F(SeeThroughSignTest, ASignClearsTheWayForThePlayersOwnMaxBelowOrBesideIt)
+{
+    LoadStation(R"(
+        {"name": "Camera", "position": [-20, 20, -25], "rotation": [32, 38.7, 0], "components": {"Camera": {}}},
+        {"name": "Board", "template": "stations/max_sign", "position": [0, 2.4, 0]})");
+    const Engine::CanvasGroup& group = *Engine::Scene::Find("Stage/Board/Sign")->Get<Engine::CanvasGroup>();
+    const SeeThroughSign& sign = *Engine::Scene::Find("Stage/Board/Sign")->Get<SeeThroughSign>();
+    // Clear of his body on the screen, but not of his "MAX" while it shows.
+    const std::pair<const char*, Engine::Vec3> stands[] = {
+        // A step nearer the camera, his "MAX" just under the sign's foot, as at a machine's front.
+        {"in front of it", {-1.0f, 0, -1.3f}},
+        // Level with it on the screen, his "MAX" just past its end.
+        {"beside it", {1.3f, 0, -1.0f}},
+    };
+    for (const bool full : {false, true})
+    {
+        if (full)
+            Carry(ItemType::Coffee, 5);
+        for (const auto& [where, position] : stands)
+        {
+            SCOPED_TRACE(fmt::format("{}, {}", where, full ? "his MAX showing" : "no MAX"));
+            MoveTo(position);
+            RunFor(SeeThroughSign::kFadeSeconds * 2);
+            ASSERT_FALSE(sign.SignOnScreen().Overlaps(sign.PlayerOnScreen().first));
+            EXPECT_FLOAT_EQ(group.Alpha(), full ? SeeThroughSign::kSeeThroughAlpha : 1.0f);
+        }
+    }
+}
+
 } // namespace
