@@ -1,5 +1,6 @@
 #include "game/interface/see_through_sign.h"
 
+#include "engine/assets/fields.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_rect.h"
 #include "engine/core/log.h"
@@ -29,6 +30,17 @@ Engine::Rect Bounds(const Engine::Camera& camera, std::initializer_list<Engine::
 }
 
 } // namespace
+
+void SeeThroughSign::Fields(Engine::FieldList& fields)
+{
+    Component::Fields(fields);
+    fields("seeThroughAlpha", _seeThroughAlpha);
+}
+
+void SeeThroughSign::Check() const
+{
+    Engine::Require(_seeThroughAlpha >= 0 && _seeThroughAlpha <= 1, "seeThroughAlpha", "must lie from 0 to 1");
+}
 
 void SeeThroughSign::Awake()
 {
@@ -90,8 +102,8 @@ void SeeThroughSign::LateUpdate()
     const auto [body, max] = PlayerOnScreen();
     const Engine::Rect sign = SignOnScreen();
     const bool overPlayer = (!body.IsEmpty() && sign.Overlaps(body)) || (!max.IsEmpty() && sign.Overlaps(max));
-    const float target = overPlayer ? kSeeThroughAlpha : 1.0f;
-    const float step = (1 - kSeeThroughAlpha) * Engine::Time::UnscaledDelta() / kFadeSeconds;
+    const float target = overPlayer ? _seeThroughAlpha : 1.0f;
+    const float step = (1 - _seeThroughAlpha) * Engine::Time::UnscaledDelta() / kFadeSeconds;
     const float alpha = _group->Alpha();
     _group->SetAlpha(alpha < target ? std::min(target, alpha + step) : std::max(target, alpha - step));
 }

@@ -19,7 +19,8 @@ class CanvasRect;
 class SeeThroughSign final : public Engine::Component
 {
 public:
-    /// How much of the sign is left while it lies over the player.
+    /// How much of the sign is left while it lies over the player, unless the data ask for more (an order balloon
+    /// keeps enough to be read).
     static constexpr float kSeeThroughAlpha = 0.2f;
     /// Seconds for a whole fade either way, so that a player who brushes past does not make it flicker.
     static constexpr float kFadeSeconds = 0.15f;
@@ -38,6 +39,9 @@ public:
     /// and the second one empty while his "MAX" is hidden.
     std::pair<Engine::Rect, Engine::Rect> PlayerOnScreen() const;
 
+    void Fields(Engine::FieldList& fields) override;
+    void Check() const override;
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -45,6 +49,8 @@ protected:
 private:
     void LateUpdate() override;
 
+    /// From 0 to 1.
+    float _seeThroughAlpha = kSeeThroughAlpha;
     Engine::Ref<Engine::CanvasGroup> _group;
     Engine::Ref<Engine::CanvasRect> _rect;
 };

@@ -70,4 +70,19 @@ TEST_F(SeeThroughSignTest, ASignClearsTheWayForThePlayersOwnMaxBelowOrBesideIt)
     }
 }
 
+
+TEST_F(SeeThroughSignTest, AnOrderBalloonKeepsAsMuchAsItsDataAskForAndNoMoreThanAll)
+{
+    LoadStation(R"(
+        {"name": "Camera", "position": [-20, 20, -25], "rotation": [32, 38.7, 0], "components": {"Camera": {}}},
+        {"name": "Balloon", "template": "showroom/balloon", "position": [0, 1.2, 0], "rotation": [32, 38.7, 0],
+         "overrides": {"Balloon": {"components": {"CanvasGroup": {}, "SeeThroughSign": {"seeThroughAlpha": 0.5}}}}})");
+    MoveTo({0, 0, 0}); // the balloon's tail at his chest, the balloon over his head
+    RunFor(SeeThroughSign::kFadeSeconds * 2);
+    EXPECT_FLOAT_EQ(Engine::Scene::Find("Stage/Balloon/Balloon")->Get<Engine::CanvasGroup>()->Alpha(), 0.5f);
+
+    EXPECT_THAT([&] { LoadStation(R"({"name": "Sign", "components": {"SeeThroughSign": {"seeThroughAlpha": 1.5}}})"); },
+                testing::ThrowsMessage<Engine::DataError>(testing::HasSubstr("seeThroughAlpha")));
+}
+
 } // namespace
