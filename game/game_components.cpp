@@ -49,8 +49,10 @@
 #include "game/interface/guide_arrow.h"
 #include "game/interface/guide_manager.h"
 #include "game/interface/guide_text.h"
+#include "game/interface/keep_on_screen.h"
 #include "game/interface/locale_text.h"
 #include "game/interface/safe_area.h"
+#include "game/interface/see_through_sign.h"
 #include "game/interface/setting_view.h"
 #include "game/interface/stage_progress_ui.h"
 #include "game/interface/ui_action.h"
@@ -92,7 +94,7 @@ void AddGameComponents(Engine::ComponentTypes& types)
     // The interface.
     types.Add<UIManager, StageProgressUI, GuideManager, GuideArrow, GuideText, LocaleText, UIAction,
               Tablehop::Game::UI::SettingView, SafeArea, DragImage, UIRotation, UIScale, UIScaleGroup,
-              AppearanceAnimation, CheckAnimation>();
+              AppearanceAnimation, CheckAnimation, SeeThroughSign, KeepOnScreen>();
     // Build and upgrade pads.
     types
         .Add<CreateArea, UpgradeArea, TableCreateArea, DoorCreateArea, HRUpgradeAreaOpenArea, PlayerUpgradeAreaOpenArea,

@@ -15,6 +15,7 @@
 #include "engine/canvas/rect_mask.h"
 #include "engine/canvas/safe_area_anchors.h"
 #include "engine/canvas/stack_layout.h"
+#include "engine/canvas/stored_look.h"
 #include "engine/canvas/world_canvas.h"
 #include "engine/scene/component_types.h"
 
@@ -24,7 +25,7 @@ namespace Engine
 void AddCanvasComponents(ComponentTypes& types)
 {
     types.Add<Canvas, WorldCanvas, CanvasRect, CanvasGroup, RectMask, SafeAreaAnchors, StackLayout, LayoutElement>();
-    types.Add<CanvasGraphic, CanvasImage, RawImage, Label>();
+    types.Add<CanvasGraphic, CanvasImage, RawImage, Label, StoredLook>();
     types.Add<Control, Button, Toggle, Slider, Dropdown, Popover, ScrollView, ObjectSwitch>();
 }
 

@@ -81,6 +81,8 @@ public:
     void DecorationChange();
 
     Engine::Ref<Engine::Object> ThisObjectTransform() const { return _thisObjectTransform; }
+    /// The "max" marker, shown over a full stack.
+    Engine::Ref<Engine::Object> MaxObject() const { return _maxObject; }
     Engine::NavAgent& ThisAgent() const;
     Engine::Ref<Engine::NavAgent> ThisAgentRef() const { return _thisAgent; }
     /// The carry point; flights towards the player aim above it.

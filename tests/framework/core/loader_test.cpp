@@ -2,6 +2,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_image.h"
 #include "engine/canvas/pointer_system.h"
+#include "engine/device/prefs.h"
 #include "engine/sprites/sprite.h"
 #include "framework/core/app.h"
 #include "framework/core/loader.h"
@@ -125,6 +126,17 @@ TEST_F(LoaderTest, APartnerLogoStandsBesideTheMakers)
     EXPECT_EQ(At<CanvasRect>("Loading/WithPartner/Partner/Main").Size(), partner.Sprite()->NativeSize());
     RunFor(3.5f);
     EXPECT_TRUE(Loader::IsDone());
+}
+
+TEST_F(LoaderTest, TheAwningIsThatOfTheCafeTheGameWasLeftIn)
+{
+    assets.Write("scenes/index.json", R"(["loading", "game"])");
+    Restart();
+    Prefs::SetInt("StageIndex", 3);
+    world->Start();
+    Step();
+    EXPECT_EQ(At<CanvasImage>("Loading/Head").Color(), *Color::FromHex("#3D7FEA"));
+    EXPECT_EQ(At<CanvasImage>("Loading/Awning").Sprite(), Resources::Find<Sprite>("shapes/awning_blue_cup"));
 }
 
 } // namespace
