@@ -1,10 +1,12 @@
 // Every screen of a played game, opened by taps in each language at the phone, tablet and desktop sizes: no label
-// overflows, lacks a glyph or shows a text key, no two buttons of a screen overlap, and the curtain hides the cafe.
+// overflows, lacks a glyph, breaks a word, lies under another graphic of its screen, shows a text key or draws with
+// another language's face, no two buttons of a screen overlap, and the curtain hides the cafe.
 #include "tests/programs/driver.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -18,6 +20,23 @@ namespace
 
 /// The columns of the text table, in the order of the language list's rows.
 const std::vector<std::string> kLanguages{"en", "ko", "ja", "po", "de", "fr", "zh_trad"};
+
+/// The face of each language's own letters, by the order of the list; Latin letters all come from the first face.
+const std::vector<std::string> kFaces{"", "noto_korean", "noto_japanese", "", "", "", "noto_chinese_traditional"};
+
+/// Whether the faces that drew a label, as `labels` gives them, are those of the language.
+bool IsInFacesOf(const std::string& faces, int language)
+{
+    for (size_t start = 0; start < faces.size();)
+    {
+        const size_t end = std::min(faces.find('+', start), faces.size());
+        const std::string face = faces.substr(start, end - start);
+        if (face != "quicksand" && face != kFaces[language])
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 /// Each text key by the texts that the table gives it.
 std::map<std::string, json> TextKeys()
@@ -89,6 +108,13 @@ protected:
         {
             EXPECT_FALSE(label["overflows"].get<bool>()) << where << ": " << label;
             EXPECT_EQ(label["missingGlyphs"], 0) << where << ": " << label;
+            EXPECT_FALSE(label["splitsWord"].get<bool>()) << where << ": " << label;
+            EXPECT_FALSE(label["covered"].get<bool>()) << where << ": " << label;
+            // The language list names each language in its own letters.
+            const std::string path = label["path"];
+            const size_t listRow = path.find("Dropdown/List/Row");
+            const int own = listRow == std::string::npos ? language : std::stoi(path.substr(listRow + 17));
+            EXPECT_TRUE(IsInFacesOf(label["face"], own)) << where << ": " << label;
             const std::string text = label["text"];
             if (const auto entry = keys.find(text); entry != keys.end())
             {
