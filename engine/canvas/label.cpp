@@ -96,7 +96,10 @@ const Font& Label::ShownFont() const
     // A font of another world's resources is gone with them.
     auto& [font, serial] = DefaultFont();
     if (!font || serial != Resources::Instance().Serial())
-        font = Resources::Load<Font>("default"), serial = Resources::Instance().Serial();
+    {
+        font = Resources::Load<Font>("default");
+        serial = Resources::Instance().Serial();
+    }
     return *font;
 }
 

@@ -149,6 +149,13 @@ protected:
         language = row;
         game.Do("wait 0.5");
         Check("the settings", "Interface/Settings/");
+        // Each switch's word for off is longer than that for on in some languages, and lies on the other side.
+        ASSERT_TRUE(Tap("Sound/Switch"));
+        ASSERT_TRUE(Tap("Haptic/Switch"));
+        game.Do("wait 0.3");
+        Check("the settings switched off", "Interface/Settings/");
+        ASSERT_TRUE(Tap("Sound/Switch"));
+        ASSERT_TRUE(Tap("Haptic/Switch"));
         ASSERT_TRUE(Tap("Settings/Panel/Close"));
         game.Do("wait 0.6");
     }
