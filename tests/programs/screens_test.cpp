@@ -180,14 +180,14 @@ protected:
         ADD_FAILURE() << "no office " << office << " stands";
     }
 
-    /// The popups of the boosts that the screen offers now.
+    /// The popups of the boosts that the screen offers now, and of the holiday decoration.
     void CheckBoosts()
     {
         for (const Box& button : Buttons("Hud/BoostButtons/"))
         {
             ASSERT_TRUE(Tap(button.path));
             game.Do("wait 0.8");
-            Check(button.path, "Interface/Boosts/");
+            Check(button.path, button.path.ends_with("Holiday") ? "Offers/Holiday/" : "Interface/Boosts/");
             ASSERT_TRUE(Tap("Close"));
             game.Do("wait 0.6");
         }
@@ -266,7 +266,9 @@ protected:
     }
 
     TempFolder folder;
-    Driver game{folder.Path() / "data", std::vector<std::string>{"--fps", "24", "--size", GetParam()}};
+    /// While the holiday decoration is on offer.
+    Driver game{folder.Path() / "data",
+                std::vector<std::string>{"--fps", "24", "--size", GetParam(), "--now", "2023-01-10T12:00:00"}};
     float width = 0;
     float height = 0;
     int language = 0;
@@ -281,6 +283,19 @@ TEST_P(ScreensTest, EveryScreenFitsInEveryLanguage)
     // The first cafe finished: its offices stand and the map leads on.
     ASSERT_EQ(game.Do("play stage")["stage"], 0);
     game.Do("wait 1");
+
+    // The boost of the floor's speed pad, for an ad, so that its timer shows on the HUD while the languages change.
+    game.Ask("walk -2.4 8.6");
+    game.Do("wait 1");
+    ASSERT_TRUE(Tap("Boosts/Speed/Panel/Ad"));
+    game.Do("wait 7");
+    ASSERT_TRUE(Tap("HouseAd/AdClose"));
+    game.Do("wait 0.5");
+    game.Ask("walk -2.4 4");
+    const json shown = game.Do("labels")["labels"];
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const json& label) {
+        return label["path"] == "Interface/Hud/BoostIcons/PlayerSpeed/Text";
+    })) << "no timer of the speed boost";
 
     for (int row = 0; row < static_cast<int>(kLanguages.size()); ++row)
     {
