@@ -185,7 +185,9 @@ protected:
     {
         for (const Box& button : Buttons("Hud/BoostButtons/"))
         {
-            ASSERT_TRUE(Tap(button.path));
+            // A timed offer may have ended while another's popup was open.
+            if (!Tap(button.path))
+                continue;
             game.Do("wait 0.8");
             Check(button.path, button.path.ends_with("Holiday") ? "Offers/Holiday/" : "Interface/Boosts/");
             ASSERT_TRUE(Tap("Close"));
@@ -284,18 +286,31 @@ TEST_P(ScreensTest, EveryScreenFitsInEveryLanguage)
     ASSERT_EQ(game.Do("play stage")["stage"], 0);
     game.Do("wait 1");
 
-    // The boost of the floor's speed pad, for an ad, so that its timer shows on the HUD while the languages change.
-    game.Ask("walk -2.4 8.6");
-    game.Do("wait 1");
-    ASSERT_TRUE(Tap("Boosts/Speed/Panel/Ad"));
+    // A boost that the HUD offers for a while, for an ad, so that its timer shows while the languages change. The
+    // game offers one every two minutes.
+    std::optional<Box> offer;
+    for (int second = 0; second < 150 && !offer; ++second)
+    {
+        for (const Box& button : Buttons("Hud/BoostButtons/"))
+            if (!button.path.ends_with("Holiday"))
+                offer = button;
+        if (!offer)
+            game.Do("wait 1");
+    }
+    ASSERT_TRUE(offer) << "the HUD offers no boost";
+    ASSERT_TRUE(Tap(offer->path));
+    game.Do("wait 0.8");
+    const std::vector<Box> popup = Buttons("Interface/Boosts/");
+    const auto ad = std::ranges::find_if(popup, [](const Box& button) { return button.path.ends_with("Panel/Ad"); });
+    ASSERT_NE(ad, popup.end()) << "the popup of " << offer->path << " offers no ad";
+    ASSERT_TRUE(Tap(ad->path));
     game.Do("wait 7");
     ASSERT_TRUE(Tap("HouseAd/AdClose"));
     game.Do("wait 0.5");
-    game.Ask("walk -2.4 4");
     const json shown = game.Do("labels")["labels"];
     EXPECT_TRUE(std::ranges::any_of(shown, [](const json& label) {
-        return label["path"] == "Interface/Hud/BoostIcons/PlayerSpeed/Text";
-    })) << "no timer of the speed boost";
+        return label["path"].get<std::string>().starts_with("Interface/Hud/BoostIcons/");
+    })) << "no timer of the boost";
 
     for (int row = 0; row < static_cast<int>(kLanguages.size()); ++row)
     {
