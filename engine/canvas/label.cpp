@@ -4,6 +4,7 @@
 #include "engine/canvas/world_canvas.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/sprites/brush.h"
 #include "engine/sprites/icon_sheet.h"
 #include "engine/text/font.h"
@@ -16,6 +17,13 @@ namespace
 
 /// Ems by which tails, accents and outlines may reach out of the lines.
 constexpr float kOverhang = 0.25f;
+
+/// The shared default, with the serial of the resources that it came from.
+std::pair<Asset<Font>, uint64_t>& DefaultFont()
+{
+    static std::pair<Asset<Font>, uint64_t> font;
+    return font;
+}
 
 Rect Project(const Camera& camera, const Transform& object, const Rect& local)
 {
@@ -70,18 +78,40 @@ void Label::Invalidate()
     Rectangle().AskForRoom();
 }
 
+void Label::SetDefaultFont(Asset<Font> font)
+{
+    DefaultFont() = {font, Resources::Instance().Serial()};
+    // Those laid out with the old one ask for room again, for a layout around them may grow or shrink with the text.
+    Scene::ForEachObject(Include::Inactive, [](const Object& object) {
+        for (const auto& component : object.Components())
+            if (auto* label = dynamic_cast<Label*>(component.get()); label && !label->_font)
+                label->Invalidate();
+    });
+}
+
 const Font& Label::ShownFont() const
 {
-    if (!_font)
-        _font = Resources::Load<Font>("default");
-    return *_font;
+    if (_font)
+        return *_font;
+    // A font of another world's resources is gone with them.
+    auto& [font, serial] = DefaultFont();
+    if (!font || serial != Resources::Instance().Serial())
+    {
+        font = Resources::Load<Font>("default");
+        serial = Resources::Instance().Serial();
+    }
+    return *font;
 }
 
 const TextLayout& Label::Layout() const
 {
     const Rect box = Rectangle().LocalRect();
-    if (!_arrangedIn)
-        _layout.Shape(_text, _fontSize, ShownFont(), _icons.Get());
+    if (const Font& font = ShownFont(); !_arrangedIn || _shapedWith != &font)
+    {
+        _layout.Shape(_text, _fontSize, font, _icons.Get());
+        _shapedWith = &font;
+        _arrangedIn.reset();
+    }
     if (std::exchange(_arrangedIn, box) != box)
         _layout.Arrange(box, _fit);
     return _layout;

@@ -20,8 +20,14 @@ public:
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size) { Change(_fontSize, size); }
 
-    /// Empty stands for the font "default".
+    /// Empty stands for the shared default below.
+    Asset<Font> OwnFont() const { return _font; }
     void SetFont(Asset<Font> font) { Change(_font, font); }
+    /// The font of the labels that name none: the font "default" until it is set, and again when set empty. Those
+    /// labels are laid out anew with it.
+    static void SetDefaultFont(Asset<Font> font);
+    /// The font that draws it.
+    const Font& ShownFont() const;
     Asset<FontMaterial> Material() const { return _material; }
     void SetMaterial(Asset<FontMaterial> material) { _material = material; }
     Asset<IconSheet> Icons() const { return _icons; }
@@ -39,6 +45,8 @@ public:
     /// Whether the text reaches out of the rectangle although it has shrunk as far as it may.
     bool Overflows() const { return Layout().Overflows(); }
     int MissingGlyphs() const { return Layout().MissingCount(); }
+    /// Whether a line ends inside a word although the text has shrunk as far as it may.
+    bool SplitsWord() const { return Layout().SplitsWord(); }
     /// Round the letters, in pixels from the bottom left of the screen. Empty behind the camera.
     Rect ScreenRect() const;
     /// Whether some of the text is on the screen and neither faded out nor masked. It may still be covered.
@@ -60,11 +68,12 @@ private:
     }
 
     void Invalidate();
-    const Font& ShownFont() const;
 
     std::string _text;
     float _fontSize = 27;
-    mutable Asset<Font> _font;
+    Asset<Font> _font;
+    /// The font that the layout was shaped with.
+    mutable const Font* _shapedWith = nullptr;
     Asset<FontMaterial> _material;
     Asset<IconSheet> _icons;
     TextFit _fit;

@@ -37,17 +37,24 @@ void TextLayout::Shape(std::string_view text, float size, const Font& font, cons
     _lines.reserve(kReservedLines);
     _missingCount = 0;
     RichTextReader reader(text, size);
+    bool isAtWordGap = false;
     while (const std::optional<Letter> letter = reader.Next())
     {
-        if (letter->icon)
+        const size_t count = _pieces.size();
+        if (letter->character == kWordGap && !letter->icon)
+            isAtWordGap = true;
+        else if (letter->icon)
             AddIcon(*letter, *letter->icon, icons);
         else if (letter->character == U'\n')
             _pieces.push_back({*letter});
         else if (letter->character >= U' ')
             AddGlyph(*letter, font);
+        if (_pieces.size() > count)
+            _pieces.back().followsWordGap = std::exchange(isAtWordGap, false);
     }
     for (size_t i = 1; i < _pieces.size(); ++i)
-        _pieces[i].canStartLine = CanBreakBetween(_pieces[i - 1].letter.character, _pieces[i].letter.character);
+        _pieces[i].breakBefore =
+            BreakBetween(_pieces[i - 1].letter.character, _pieces[i].letter.character, _pieces[i].followsWordGap);
 }
 
 void TextLayout::AddGlyph(const Letter& letter, const Font& font)
@@ -79,20 +86,24 @@ TextLayout::Line TextLayout::TakeLine(size_t first, float width) const
 {
     Line line{first, first};
     std::optional<Line> atLastBreak;
+    std::optional<Line> atLastBreakInWord;
     for (float pen = 0; line.end < _pieces.size();)
     {
         const Piece& piece = _pieces[line.end];
         const bool isFirst = line.end == first;
-        if (piece.canStartLine && !isFirst)
-            atLastBreak = line;
+        if (!isFirst && piece.breakBefore != LineBreak::Never)
+            (piece.breakBefore == LineBreak::BetweenWords ? atLastBreak : atLastBreakInWord) = line;
         pen += piece.advance + (isFirst ? 0 : piece.kerning);
 
         const bool endsLine = piece.letter.character == U'\n';
         const bool takesRoom = !endsLine && !IsBreakingSpace(piece.letter.character);
         if (takesRoom && pen > width && !isFirst)
         {
-            line.splitsWord = true;
-            return atLastBreak.value_or(line);
+            if (atLastBreak)
+                return *atLastBreak;
+            Line split = atLastBreakInWord.value_or(line);
+            split.splitsWord = true;
+            return split;
         }
         line.width = takesRoom ? pen : line.width;
         line.size = takesRoom || isFirst ? std::max(line.size, piece.letter.size) : line.size;
@@ -125,7 +136,7 @@ void TextLayout::Arrange(const Rect& box, const TextFit& fit)
         const Vec2 room = box.Size() * kSlack / _scale;
         size = BreakLines(room.x, fit);
         _overflows = !_lines.empty() && (size.x > room.x || size.y > room.y);
-        if (_scale <= fit.minScale || (!_overflows && std::ranges::none_of(_lines, &Line::splitsWord)))
+        if (_scale <= fit.minScale || (!_overflows && !SplitsWord()))
             break;
     }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/math/rect.h"
+#include "engine/text/line_breaks.h"
 #include "engine/text/rich_text.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -41,7 +43,9 @@ public:
         /// Both at full size. The kerning is that to the piece before.
         float advance = 0;
         float kerning = 0;
-        bool canStartLine = false;
+        /// Whether a line may start with it.
+        LineBreak breakBefore = LineBreak::Never;
+        bool followsWordGap = false;
         /// On the baseline.
         Vec2 pen{0};
     };
@@ -62,6 +66,8 @@ public:
     float Scale() const { return _scale; }
     const Rect& Bounds() const { return _bounds; }
     bool Overflows() const { return _overflows; }
+    /// Whether a line ends inside a word, as it does when even the smallest size cannot keep the words whole.
+    bool SplitsWord() const { return std::ranges::any_of(_lines, &Line::splitsWord); }
 
 private:
     /// Its lengths are at full size.

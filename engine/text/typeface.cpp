@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <ft2build.h>
 #include <stb_truetype.h>
+
+#include <filesystem>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
@@ -121,6 +123,7 @@ std::unique_ptr<Typeface> Typeface::Load(const std::string& path)
     const DataNode data = Resources::ReadData(path);
     auto face = std::make_unique<Typeface>();
     FieldList::Of(*face).Read(data);
+    face->_name = std::filesystem::path(path).stem().string();
     if (!Resources::Locate(face->_path))
         data.FailAt("file", fmt::format("there is no font file {}; install {}", face->_path, face->_package));
     return face;

@@ -54,12 +54,15 @@ public:
     const Glyph::Picture& PictureOf(const Glyph& glyph) const;
     /// Ems by which every stroke grows on each side.
     float Thickening() const { return _thickening; }
+    /// The name of its asset, such as "quicksand".
+    const std::string& Name() const { return _name; }
 
 private:
     class File;
 
     File& Opened() const;
 
+    std::string _name;
     std::string _path;
     std::string _package;
     int _faceIndex = 0;

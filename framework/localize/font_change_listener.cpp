@@ -1,6 +1,9 @@
 #include "framework/localize/font_change_listener.h"
 
 #include "engine/assets/fields.h"
+#include "engine/assets/resources.h"
+#include "engine/canvas/label.h"
+#include "engine/text/font.h"
 #include "framework/localize/font_manager.h"
 
 namespace Quillet::Localize
@@ -20,7 +23,12 @@ void FontChangeListener::Awake()
     if (!_label)
         _label = Owner().Get<Engine::Label>();
     if (!_canChangeFont)
+    {
+        // Labels without a font of their own follow the language; this one keeps the font of the data.
+        if (_label && !_label->OwnFont())
+            _label->SetFont(Engine::Resources::Load<Engine::Font>("default"));
         return;
+    }
     FontManager& manager = FontManager::Instance();
     if (FontManager::CurrentLanguage() != _currentLanguage)
         manager.ApplyFont(*this);

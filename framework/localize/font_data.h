@@ -25,7 +25,8 @@ struct MaterialData
 };
 
 /// The font of one language and its named finishes: the settings asset "Fonts/FontData_" + the language's name.
-/// The font must also hold the other languages' scripts, for the language list shows every language in its own.
+/// While the language is shown, every label that names no font of its own draws with it; the language list draws
+/// each language's name with that language's font.
 class FontData
 {
 public:

@@ -130,6 +130,8 @@ void FontManager::RefreshFontData()
             Engine::Log::Error("[FontManager] There is no English font data either: labels keep their own fonts.");
     }
 
+    // Every label that names no font of its own draws with the language's.
+    Engine::Label::SetDefaultFont(_currentFontData ? _currentFontData->FontAsset() : Engine::Asset<Engine::Font>());
     _materialSet.clear();
     if (_currentFontData)
         for (const MaterialData& data : _currentFontData->MaterialDataList())
@@ -155,6 +157,12 @@ void FontManager::ChangeLanguage(SystemLanguage language)
     for (const Engine::Ref<FontChangeListener>& listener : listeners)
         ApplyFont(listener);
     LocaleHelper::OnChangeLanguage();
+}
+
+Engine::Asset<Engine::Font> FontManager::FontOf(SystemLanguage language) const
+{
+    const Engine::Asset<FontData> data = FindFontData(language);
+    return data ? data->FontAsset() : Engine::Asset<Engine::Font>();
 }
 
 void FontManager::RegisterListener(Engine::Ref<FontChangeListener> listener)

@@ -3,6 +3,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/ref.h"
 #include "engine/device/system_language.h"
+#include "engine/text/font.h"
 #include "engine/text/font_material.h"
 
 #include <map>
@@ -35,6 +36,9 @@ public:
     void UnregisterListener(Engine::Ref<FontChangeListener> listener);
     /// Gives the listener's label the current font, and the finish of its material key when the font data has one.
     void ApplyFont(Engine::Ref<FontChangeListener> listener) const;
+    /// The font that a language's texts are drawn with, for a text in a language other than the current one; empty
+    /// when the language has no font data.
+    Engine::Asset<Engine::Font> FontOf(Engine::SystemLanguage language) const;
 
 private:
     FontManager() = default;

@@ -116,10 +116,13 @@ void SettingView::RefreshLanguageDropdown()
     if (_languageInfos)
     {
         const Engine::SystemLanguage current = Quillet::Localize::FontManager::CurrentLanguage();
+        const Quillet::Localize::FontManager& fonts = Quillet::Localize::FontManager::Instance();
         for (int k = 0; k < _languageInfos->Count(); ++k)
         {
             const Quillet::Localize::LanguageInfo& info = (*_languageInfos)[k];
-            dropdown.AddOption(Quillet::Statics::ExtensionMethod::Locale("LANGUAGE_" + info.Code));
+            // Each language's name in its own letters, whatever the language shown.
+            dropdown.AddOption(Quillet::Statics::ExtensionMethod::Locale("LANGUAGE_" + info.Code),
+                               fonts.FontOf(info.Language));
             if (info.Language == current)
                 selected = k;
         }

@@ -55,6 +55,12 @@ TEST(LanguageTest, PickingALanguageRewritesEveryTextAtOnceAndARestartKeepsIt)
         Tap(game, "Toggle", "Dropdown/List/Row1");
         korean = Texts(game);
         EXPECT_EQ(korean["Interface/Settings/Panel/Contents/Language/Dropdown/Caption"], "한국어");
+        // The cafe's labels as well as the panel's take the Korean face in that frame; one of icons alone has none.
+        for (const json& label : game.Do("labels")["labels"])
+            EXPECT_THAT(
+                label["face"].get<std::string>(),
+                testing::AnyOf("", "quicksand", "noto_korean", "quicksand+noto_korean", "noto_korean+quicksand"))
+                << label;
         // Within the same frame: the caption under the panel too, and nothing that spoke English still does.
         for (const auto& [path, text] : english)
         {

@@ -1,10 +1,12 @@
 // Every screen of a played game, opened by taps in each language at the phone, tablet and desktop sizes: no label
-// overflows, lacks a glyph or shows a text key, no two buttons of a screen overlap, and the curtain hides the cafe.
+// overflows, lacks a glyph, breaks a word, lies under another graphic of its screen, shows a text key or draws with
+// another language's face, no two buttons of a screen overlap, and the curtain hides the cafe.
 #include "tests/programs/driver.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -18,6 +20,23 @@ namespace
 
 /// The columns of the text table, in the order of the language list's rows.
 const std::vector<std::string> kLanguages{"en", "ko", "ja", "po", "de", "fr", "zh_trad"};
+
+/// The face of each language's own letters, by the order of the list; Latin letters all come from the first face.
+const std::vector<std::string> kFaces{"", "noto_korean", "noto_japanese", "", "", "", "noto_chinese_traditional"};
+
+/// Whether the faces that drew a label, as `labels` gives them, are those of the language.
+bool IsInFacesOf(const std::string& faces, int language)
+{
+    for (size_t start = 0; start < faces.size();)
+    {
+        const size_t end = std::min(faces.find('+', start), faces.size());
+        const std::string face = faces.substr(start, end - start);
+        if (face != "quicksand" && face != kFaces[language])
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 /// Each text key by the texts that the table gives it.
 std::map<std::string, json> TextKeys()
@@ -89,6 +108,13 @@ protected:
         {
             EXPECT_FALSE(label["overflows"].get<bool>()) << where << ": " << label;
             EXPECT_EQ(label["missingGlyphs"], 0) << where << ": " << label;
+            EXPECT_FALSE(label["splitsWord"].get<bool>()) << where << ": " << label;
+            EXPECT_FALSE(label["covered"].get<bool>()) << where << ": " << label;
+            // The language list names each language in its own letters.
+            const std::string path = label["path"];
+            const size_t listRow = path.find("Dropdown/List/Row");
+            const int own = listRow == std::string::npos ? language : std::stoi(path.substr(listRow + 17));
+            EXPECT_TRUE(IsInFacesOf(label["face"], own)) << where << ": " << label;
             const std::string text = label["text"];
             if (const auto entry = keys.find(text); entry != keys.end())
             {
@@ -123,6 +149,13 @@ protected:
         language = row;
         game.Do("wait 0.5");
         Check("the settings", "Interface/Settings/");
+        // Each switch's word for off is longer than that for on in some languages, and lies on the other side.
+        ASSERT_TRUE(Tap("Sound/Switch"));
+        ASSERT_TRUE(Tap("Haptic/Switch"));
+        game.Do("wait 0.3");
+        Check("the settings switched off", "Interface/Settings/");
+        ASSERT_TRUE(Tap("Sound/Switch"));
+        ASSERT_TRUE(Tap("Haptic/Switch"));
         ASSERT_TRUE(Tap("Settings/Panel/Close"));
         game.Do("wait 0.6");
     }
@@ -147,14 +180,16 @@ protected:
         ADD_FAILURE() << "no office " << office << " stands";
     }
 
-    /// The popups of the boosts that the screen offers now.
+    /// The popups of the boosts that the screen offers now, and of the holiday decoration.
     void CheckBoosts()
     {
         for (const Box& button : Buttons("Hud/BoostButtons/"))
         {
-            ASSERT_TRUE(Tap(button.path));
+            // A timed offer may have ended while another's popup was open.
+            if (!Tap(button.path))
+                continue;
             game.Do("wait 0.8");
-            Check(button.path, "Interface/Boosts/");
+            Check(button.path, button.path.ends_with("Holiday") ? "Offers/Holiday/" : "Interface/Boosts/");
             ASSERT_TRUE(Tap("Close"));
             game.Do("wait 0.6");
         }
@@ -233,7 +268,9 @@ protected:
     }
 
     TempFolder folder;
-    Driver game{folder.Path() / "data", std::vector<std::string>{"--fps", "24", "--size", GetParam()}};
+    /// While the holiday decoration is on offer.
+    Driver game{folder.Path() / "data",
+                std::vector<std::string>{"--fps", "24", "--size", GetParam(), "--now", "2023-01-10T12:00:00"}};
     float width = 0;
     float height = 0;
     int language = 0;
@@ -248,6 +285,32 @@ TEST_P(ScreensTest, EveryScreenFitsInEveryLanguage)
     // The first cafe finished: its offices stand and the map leads on.
     ASSERT_EQ(game.Do("play stage")["stage"], 0);
     game.Do("wait 1");
+
+    // A boost that the HUD offers for a while, for an ad, so that its timer shows while the languages change. The
+    // game offers one every two minutes.
+    std::optional<Box> offer;
+    for (int second = 0; second < 150 && !offer; ++second)
+    {
+        for (const Box& button : Buttons("Hud/BoostButtons/"))
+            if (!button.path.ends_with("Holiday"))
+                offer = button;
+        if (!offer)
+            game.Do("wait 1");
+    }
+    ASSERT_TRUE(offer) << "the HUD offers no boost";
+    ASSERT_TRUE(Tap(offer->path));
+    game.Do("wait 0.8");
+    const std::vector<Box> popup = Buttons("Interface/Boosts/");
+    const auto ad = std::ranges::find_if(popup, [](const Box& button) { return button.path.ends_with("Panel/Ad"); });
+    ASSERT_NE(ad, popup.end()) << "the popup of " << offer->path << " offers no ad";
+    ASSERT_TRUE(Tap(ad->path));
+    game.Do("wait 7");
+    ASSERT_TRUE(Tap("HouseAd/AdClose"));
+    game.Do("wait 0.5");
+    const json shown = game.Do("labels")["labels"];
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const json& label) {
+        return label["path"].get<std::string>().starts_with("Interface/Hud/BoostIcons/");
+    })) << "no timer of the boost";
 
     for (int row = 0; row < static_cast<int>(kLanguages.size()); ++row)
     {

@@ -2,13 +2,18 @@
 
 #include "engine/assets/scene_reader.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic_list.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/world_canvas.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/device/prefs.h"
 #include "engine/device/screen.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/scene.h"
+#include "engine/sprites/brush.h"
+#include "engine/text/line_breaks.h"
+#include "engine/text/typeface.h"
 #include "engine/tween/tween_runner.h"
 #include "framework/core/loader.h"
 #include "game/characters/player.h"
@@ -29,6 +34,9 @@
 #include <nlohmann/json.hpp>
 
 #include <bit>
+#include <map>
+#include <ranges>
+#include <span>
 
 namespace Drive
 {
@@ -158,6 +166,147 @@ int Seated(GameManager& game)
     return seated;
 }
 
+/// The faces that draw the label's letters, in the order of their first letters, joined by "+".
+std::string FacesOf(const Label& label)
+{
+    std::string faces;
+    for (const TextLayout::Piece& piece : label.Layout().Pieces())
+    {
+        if (!piece.glyph || IsBreakingSpace(piece.letter.character))
+            continue;
+        const std::string& name = piece.glyph->face->Name();
+        const bool isKnown = std::ranges::any_of(std::views::split(faces, '+'), [&](const auto& known) {
+            return std::string_view(known.begin(), known.end()) == name;
+        });
+        if (!isKnown)
+            faces += (faces.empty() ? "" : "+") + name;
+    }
+    return faces;
+}
+
+/// The object of `canvas` that `object` lies in, which stands for a screen of its own: the HUD, a panel, a popup.
+const Object* ScreenOf(const Object& canvas, const Object& object)
+{
+    const Object* screen = &object;
+    while (screen->Parent() && screen->Parent().Get() != &canvas)
+        screen = screen->Parent().Get();
+    return screen;
+}
+
+/// Where a graphic draws, in the space of its canvas: the letters alone for a label.
+Rect PaintedIn(const Mat4& toCanvas, const CanvasGraphic& graphic)
+{
+    const auto* label = dynamic_cast<const Label*>(&graphic);
+    return TransformRect(toCanvas * graphic.Transform().WorldMatrix(),
+                         label ? label->Layout().Bounds() : graphic.PaintedRect());
+}
+
+/// Whether a graphic is a parent of the object, or the object's own.
+bool IsBehind(const CanvasGraphic& graphic, const Object& object)
+{
+    for (const Object* each = &object; each; each = each->Parent().Get())
+        if (each == &graphic.Owner())
+            return true;
+    return false;
+}
+
+/// Whether a graphic belongs to a sibling of the object, or to something below one: an icon beside a text.
+bool IsBeside(const CanvasGraphic& graphic, const Object& object)
+{
+    for (const Object* each = &graphic.Owner(); each; each = each->Parent().Get())
+        if (each->Parent() == object.Parent())
+            return each != &object;
+    return false;
+}
+
+enum class Cover
+{
+    None,
+    Some,
+    All,
+};
+
+/// The graphics of one canvas, bottom first, each where it draws in the canvas's space.
+struct Sheet
+{
+    const Object& canvas;
+    std::span<const GraphicList::Entry> entries;
+    /// A screen canvas is laid out in pixels already; a sheet in the world in its own plane.
+    bool isScreen = false;
+    Mat4 toCanvas{1};
+
+    Rect Painted(const GraphicList::Entry& entry) const
+    {
+        const Rect rect = PaintedIn(toCanvas, *entry.graphic);
+        return isScreen && entry.state.clip ? rect.Intersection(*entry.state.clip) : rect;
+    }
+
+    /// How much of the label's letters another graphic of the label's screen lies on.
+    Cover HowCovers(const Label& label, const GraphicList::Entry& other) const
+    {
+        // Units of the canvas's space that two may share at their edges.
+        constexpr float kTouch = 1;
+        if (other.graphic->Alpha() * other.state.tint.a <= 0 || IsBehind(*other.graphic, label.Owner()) ||
+            ScreenOf(canvas, other.graphic->Owner()) != ScreenOf(canvas, label.Owner()))
+            return Cover::None;
+        const Rect letters = PaintedIn(toCanvas, label);
+        const Rect rect = Painted(other);
+        const Rect shared = rect.Intersection(letters);
+        if (rect.IsEmpty() || shared.Size().x <= kTouch || shared.Size().y <= kTouch)
+            return Cover::None;
+        return shared == letters ? Cover::All : Cover::Some;
+    }
+
+    /// The graphic that covers the label at `index` in part, or that it runs into. One drawn after the label covers
+    /// it where the two meet, unless it is a picture that hides every letter; one of its siblings drawn before it is
+    /// a background when it holds all of the letters, and is run into when it holds only some.
+    const CanvasGraphic* CoverOf(size_t index) const
+    {
+        const Label& label = static_cast<const Label&>(*entries[index].graphic);
+        for (size_t j = 0; j < index; ++j)
+            if (HowCovers(label, entries[j]) == Cover::Some && IsBeside(*entries[j].graphic, label.Owner()))
+                return entries[j].graphic;
+        for (size_t j = index + 1; j < entries.size(); ++j)
+        {
+            const Cover how = HowCovers(label, entries[j]);
+            // A picture that hides all of the text is what shows there instead, a lock over a button, and what lies
+            // on it does not touch the text.
+            if (how == Cover::All && !entries[j].graphic->IsText())
+                return nullptr;
+            if (how != Cover::None)
+                return entries[j].graphic;
+        }
+        return nullptr;
+    }
+};
+
+/// The shown labels that another shown graphic of their own screen, a child of the canvas, lies over in part, or
+/// that run into one beside them, by the path of that graphic.
+std::map<const Label*, std::string> CoveredLabels()
+{
+    std::map<const Label*, std::string> covered;
+    GraphicList graphics;
+    Scene::ForEachObject(Include::ActiveOnly, [&](const Object& canvas) {
+        const Ref<Canvas> screen = canvas.Get<Canvas>();
+        const Ref<WorldCanvas> world = canvas.Get<WorldCanvas>();
+        if ((!screen || !screen->IsLive()) && (!world || !world->IsLive()))
+            return;
+        graphics.Clear();
+        graphics.Add(canvas);
+        const Sheet sheet{canvas, graphics.Entries(), bool(screen),
+                          screen ? Mat4(1) : glm::inverse(canvas.WorldMatrix())};
+        for (size_t i = 0; i < sheet.entries.size(); ++i)
+        {
+            const auto* label = dynamic_cast<const Label*>(sheet.entries[i].graphic);
+            if (!label || label->Text().empty() || !label->IsVisible())
+                continue;
+            if (const CanvasGraphic* cover = sheet.CoverOf(i))
+                covered.emplace(label, cover->Owner().Path());
+        }
+    });
+    return covered;
+}
+
 } // namespace
 
 Json ReportState()
@@ -207,14 +356,22 @@ Json ReportObjects(std::string_view componentType)
 
 Json ReportLabels()
 {
+    const std::map<const Label*, std::string> covered = CoveredLabels();
     Json labels = Json::array();
     Scene::ForEachObject(Include::ActiveOnly, [&](const Object& object) {
-        if (const Ref<Label> label = object.Get<Label>(); label && label->IsVisible())
-            labels.push_back({{"path", object.Path()},
-                              {"text", label->Text()},
-                              {"rect", AsJson(label->ScreenRect())},
-                              {"overflows", label->Overflows()},
-                              {"missingGlyphs", label->MissingGlyphs()}});
+        const Ref<Label> label = object.Get<Label>();
+        if (!label || !label->IsVisible())
+            return;
+        labels.push_back({{"path", object.Path()},
+                          {"text", label->Text()},
+                          {"rect", AsJson(label->ScreenRect())},
+                          {"face", FacesOf(*label)},
+                          {"overflows", label->Overflows()},
+                          {"splitsWord", label->SplitsWord()},
+                          {"covered", covered.contains(label.Get())},
+                          {"missingGlyphs", label->MissingGlyphs()}});
+        if (const auto cover = covered.find(label.Get()); cover != covered.end())
+            labels.back()["coveredBy"] = cover->second;
     });
     return {{"labels", labels}};
 }

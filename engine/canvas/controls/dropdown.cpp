@@ -33,14 +33,18 @@ void Dropdown::Check() const
 void Dropdown::ClearOptions()
 {
     _options.Clear();
+    _fonts.Clear();
     _value = 0;
     Close();
     ShowCaption();
 }
 
-void Dropdown::AddOption(std::string text)
+void Dropdown::AddOption(std::string text, Asset<Font> font)
 {
+    while (_fonts.Count() < _options.Count())
+        _fonts.Add({});
     _options.Add(std::move(text));
+    _fonts.Add(font);
     Close();
     ShowCaption();
 }
@@ -85,9 +89,17 @@ void Dropdown::Close() const
     _list->Owner().SetActive(false);
 }
 
-void Dropdown::ShowCaption() const
+void Dropdown::ShowCaption()
 {
     _caption->SetText(_options.IsEmpty() ? std::string_view() : _options[_value]);
+    if (!_captionFont)
+        _captionFont = _caption->OwnFont();
+    _caption->SetFont(FontOf(_value, *_captionFont));
+}
+
+Asset<Font> Dropdown::FontOf(int index, Asset<Font> own) const
+{
+    return _fonts.HasIndex(index) && _fonts[index] ? _fonts[index] : own;
 }
 
 void Dropdown::FillList()
@@ -107,7 +119,11 @@ void Dropdown::FillList()
     {
         Object& row = _rows[i]->Owner();
         row.SetActive(_options.HasIndex(i));
-        row.GetInChildren<Label>()->SetText(_options.HasIndex(i) ? _options[i] : std::string_view());
+        const Ref<Label> label = row.GetInChildren<Label>();
+        label->SetText(_options.HasIndex(i) ? _options[i] : std::string_view());
+        if (!_rowFont)
+            _rowFont = label->OwnFont();
+        label->SetFont(FontOf(i, *_rowFont));
         _rows[i]->SetOn(i == _value);
     }
 }

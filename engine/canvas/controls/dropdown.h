@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/canvas/controls/button.h"
+#include "engine/text/font.h"
+
+#include <optional>
 
 namespace Engine
 {
@@ -16,7 +19,8 @@ public:
     const List<std::string>& Options() const { return _options; }
     /// Sets the value to 0 without raising `Changed`.
     void ClearOptions();
-    void AddOption(std::string text);
+    /// An empty font stands for the labels' own, as does any option of the data.
+    void AddOption(std::string text, Asset<Font> font = {});
 
     /// The index of the chosen option; 0 when there is none.
     int Value() const { return _value; }
@@ -36,11 +40,18 @@ private:
     void Act() override;
 
     void Close() const;
-    void ShowCaption() const;
+    void ShowCaption();
     void FillList();
     void KeepListOnScreen() const;
+    /// The option's font, or `own` when it has none.
+    Asset<Font> FontOf(int index, Asset<Font> own) const;
 
     List<std::string> _options;
+    /// One for each option that was added; an option beyond their end keeps the labels' own font.
+    List<Asset<Font>> _fonts;
+    /// The fonts of the caption and of the rows in the data, taken before an option's font replaces them.
+    std::optional<Asset<Font>> _captionFont;
+    std::optional<Asset<Font>> _rowFont;
     int _value = 0;
     Ref<Label> _caption;
     Ref<Popover> _list;

@@ -3,6 +3,7 @@
 #include "engine/canvas/controls/slider.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/canvas/label.h"
+#include "engine/text/font.h"
 #include "tests/engine/canvas/canvas_test.h"
 #include "tests/support/allocation_count.h"
 
@@ -85,6 +86,27 @@ TEST_F(ControlsTest, ADropdownsListLiesOnTopAndCanBeRefilledFromItsOwnEvent)
     EXPECT_FALSE(Scene::Find(Below(kDropdown, "List/Row2"))->IsActive());
     TapOn(Below(kDropdown, "List/Row0"));
     EXPECT_THAT(choices, ElementsAre(2));
+}
+
+TEST_F(ControlsTest, ADropdownShowsAnOptionInAFontOfItsOwnAndTheRestInTheLabelsFont)
+{
+    auto& dropdown = At<Dropdown>(kDropdown);
+    const Asset<Font> japanese = Resources::Load<Font>("japanese");
+    dropdown.ClearOptions();
+    dropdown.AddOption("English");
+    dropdown.AddOption("日本語", japanese);
+    TapOn(kDropdown);
+    const auto fontOfRow = [&](int row) {
+        return &Scene::Find(Below(kDropdown, fmt::format("List/Row{}", row)))->GetInChildren<Label>()->ShownFont();
+    };
+    EXPECT_EQ(fontOfRow(0), Resources::Load<Font>("default").Get());
+    EXPECT_EQ(fontOfRow(1), japanese.Get());
+
+    const Label& caption = At<Label>(Below(kDropdown, "Caption"));
+    dropdown.SetValue(1);
+    EXPECT_EQ(&caption.ShownFont(), japanese.Get());
+    dropdown.SetValue(0);
+    EXPECT_EQ(&caption.ShownFont(), Resources::Load<Font>("default").Get());
 }
 
 TEST_F(ControlsTest, ADragFromAButtonScrollsCoastsAndComesToRestAtTheEnd)

@@ -65,6 +65,9 @@ TEST_F(LabelTest, WrapsAsEachScriptDoes)
         {"新しい机を作る", U"新しい机|を作る"},
         {"机を作る。次", U"机を作|る。次"},
         {"커피 판매하기", U"커피 |판매하기"},
+        // Where a word gap marks them, Chinese and Japanese break between words; the gap is not drawn.
+        {"南瓜\u200b甜甜圈", U"南瓜|甜甜圈"},
+        {"新しい\u200b机を作る", U"新しい|机を作る"},
     };
     Label& label = LoadLabel({88, 200}, R"("size": 20, "minScale": 1)");
     for (const auto& [text, lines] : cases)
@@ -72,6 +75,41 @@ TEST_F(LabelTest, WrapsAsEachScriptDoes)
         label.SetText(text);
         EXPECT_EQ(LinesOf(label), lines) << text;
     }
+}
+
+TEST_F(LabelTest, ShrinksRatherThanBreakAWordAndSaysWhenItMust)
+{
+    // Five characters of one word; four fit on a line at full size.
+    Label& label = LoadLabel({88, 200}, R"("size": 20, "text": "南瓜甜甜圈")");
+    EXPECT_EQ(LinesOf(label), U"南瓜甜甜圈");
+    EXPECT_LT(label.Layout().Scale(), 1);
+    EXPECT_FALSE(label.SplitsWord());
+
+    label.SetFit({.minScale = 1});
+    EXPECT_EQ(LinesOf(label), U"南瓜甜甜|圈");
+    EXPECT_TRUE(label.SplitsWord());
+    label.SetText("mmmmmmm");
+    EXPECT_TRUE(label.SplitsWord());
+    label.SetText("Sell a cup now");
+    EXPECT_FALSE(label.SplitsWord());
+}
+
+TEST_F(LabelTest, ALabelWithoutAFontFollowsTheDefaultAsItChanges)
+{
+    LoadCanvas(R"({"name": "Plain", "components": {"CanvasRect": {"size": [700, 60]}, "Label": {"text": "日本"}}},
+        {"name": "Own", "components": {"CanvasRect": {"size": [700, 60]}, "Label": {"font": "korean", "text": "日本"}}})");
+    const Label& label = At<Label>("Ui/Plain");
+    const Label& own = At<Label>("Ui/Own");
+    const auto faceOf = [](const Label& shown) { return shown.Layout().Pieces()[0].glyph->face; };
+    const Typeface* korean = Resources::Load<Font>("korean")->faces[1].Get();
+    const Typeface* japanese = Resources::Load<Font>("japanese")->faces[1].Get();
+    ASSERT_NE(faceOf(label), japanese);
+
+    Label::SetDefaultFont(Resources::Load<Font>("japanese"));
+    EXPECT_EQ(faceOf(label), japanese);
+    EXPECT_EQ(faceOf(own), korean);
+    Label::SetDefaultFont({});
+    EXPECT_EQ(&label.ShownFont(), Resources::Load<Font>("default").Get());
 }
 
 TEST_F(LabelTest, TakesEachCharacterFromTheFirstFaceThatHasItAndCountsTheRest)

@@ -29,15 +29,19 @@ TEST_F(FontManagerTest, ChangingTheLanguageChangesFontsFinishesAndTexts)
 {
     LoadCanvas(LabelNamed("Title", R"(, "FontChangeListener": {"_materialKey": "outline_blue"})") + "," +
                LabelNamed("Plain", R"(, "FontChangeListener": {"_canChangeFont": false})") + "," +
-               LabelNamed("Caption"));
+               LabelNamed("Caption") + "," + LabelNamed("Bare"));
     Label& title = LabelAt("Ui/Title");
     Label& plain = LabelAt("Ui/Plain");
+    // Without a listener or a font of its own, a label draws with the language's font too.
+    Label& bare = LabelAt("Ui/Bare");
     EXPECT_FALSE(title.Material()) << "a label laid out for English keeps its own font and finish in English";
     EXPECT_TRUE(FontManager::Instance().IsInited());
 
     LocaleHelper::Localize(LabelAt("Ui/Caption"), "Sell_Coffee");
     title.SetText("日本");
     plain.SetText("日本");
+    bare.SetText("日本");
+    ASSERT_FALSE(DrawsHanFrom(bare, "japanese"));
     FontManager::Instance().ChangeLanguage(SystemLanguage::Japanese);
 
     EXPECT_EQ(App::Language(), SystemLanguage::Japanese);
@@ -45,10 +49,13 @@ TEST_F(FontManagerTest, ChangingTheLanguageChangesFontsFinishesAndTexts)
     EXPECT_TRUE(DrawsHanFrom(title, "japanese"));
     EXPECT_EQ(title.Material(), MaterialNamed("outline_blue"));
     EXPECT_FALSE(DrawsHanFrom(plain, "japanese"));
+    EXPECT_TRUE(DrawsHanFrom(bare, "japanese"));
     EXPECT_EQ(LabelAt("Ui/Caption").Text(), "コーヒーを売ろう");
 
     FontManager::Instance().ChangeLanguage(SystemLanguage::Korean);
     EXPECT_TRUE(DrawsHanFrom(title, "korean"));
+    EXPECT_TRUE(DrawsHanFrom(bare, "korean"));
+    EXPECT_FALSE(DrawsHanFrom(plain, "korean"));
     EXPECT_EQ(LabelAt("Ui/Caption").Text(), "커피를 파세요");
 }
 

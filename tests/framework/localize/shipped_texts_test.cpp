@@ -1,5 +1,5 @@
-#include "framework/core/app.h"
 #include "framework/localize/font_data.h"
+#include "framework/localize/font_manager.h"
 #include "framework/localize/font_manager_settings.h"
 #include "framework/statics/data_base.h"
 #include "framework/statics/extension_method.h"
@@ -12,6 +12,7 @@
 #include <set>
 
 using Quillet::Localize::FontData;
+using Quillet::Localize::FontManager;
 using Quillet::Localize::FontManagerSettings;
 using Quillet::Localize::LanguageInfo;
 using Quillet::Statics::DataBase;
@@ -38,12 +39,6 @@ protected:
         ASSERT_TRUE(loaded);
         ASSERT_TRUE(FontManagerSettings::Instance());
     }
-
-    static std::string TextIn(std::string_view key, const LanguageInfo& language)
-    {
-        Quillet::Core::App::SetLanguage(language.Language);
-        return Quillet::Statics::ExtensionMethod::Locale(key);
-    }
 };
 
 } // namespace
@@ -69,26 +64,35 @@ TEST_F(ShippedTextsTest, EveryKeyHasATextInEverySupportedLanguage)
     EXPECT_EQ(DataBase::GetKeys<Quillet::Statics::Locale>().size(), LocaleKey::kAll.size());
 }
 
-TEST_F(ShippedTextsTest, EveryTextHasAllItsLettersInItsLanguagesFont)
+TEST_F(ShippedTextsTest, EveryTextHasAllItsLettersInTheFontThatDrawsIt)
 {
     Engine::Label& label = LabelAt("Ui/Text");
     label.SetText("\u0E01");
     ASSERT_EQ(label.MissingGlyphs(), 1) << "a script that no font has";
-    for (const LanguageInfo& language : FontManagerSettings::Instance()->SupportedLanguageInfos())
+    FontManager& fonts = FontManager::Instance();
+    const auto& languages = FontManagerSettings::Instance()->SupportedLanguageInfos();
+    for (const LanguageInfo& language : languages)
     {
         const std::string name(Engine::EnumName(language.Language));
         const auto data = Engine::Resources::Find<FontData>("Fonts/FontData_" + name);
         ASSERT_TRUE(data) << name;
         EXPECT_EQ(data->Language(), language.Language);
         EXPECT_EQ(data->MaterialDataList().Count(), 6) << name;
-        label.SetFont(data->FontAsset());
-        // The language list shows every language's name in its own script, whatever the player's language.
+        // The label names no font, as none of the game's do: it draws with whatever the language gives it.
+        fonts.ChangeLanguage(language.Language);
+        ASSERT_EQ(&label.ShownFont(), data->FontAsset().Get()) << name;
         for (const std::string_view key : LocaleKey::kAll)
         {
-            Quillet::Core::App::SetLanguage(language.Language);
             label.SetText(Quillet::Statics::ExtensionMethod::Locale(key));
             EXPECT_EQ(label.MissingGlyphs(), 0) << name << ": " << label.Text();
         }
+    }
+    // The language list names each language in its own font, whatever the language shown.
+    for (const LanguageInfo& language : languages)
+    {
+        label.SetFont(fonts.FontOf(language.Language));
+        label.SetText(Quillet::Statics::ExtensionMethod::Locale("LANGUAGE_" + language.Code));
+        EXPECT_EQ(label.MissingGlyphs(), 0) << language.Code << ": " << label.Text();
     }
 }
 
@@ -108,16 +112,14 @@ TEST_F(ShippedTextsTest, CaptionsAndButtonsFitTheirBoxes)
     ASSERT_TRUE(LabelAt("Ui/Caption").Overflows());
     for (const LanguageInfo& language : FontManagerSettings::Instance()->SupportedLanguageInfos())
     {
+        FontManager::Instance().ChangeLanguage(language.Language);
         for (const auto& [path, keys] : {std::pair{"Ui/Caption", std::span<const std::string_view>(kCaptions)},
                                          std::pair{"Ui/Button", std::span<const std::string_view>(kButtons)}})
         {
             Engine::Label& label = LabelAt(path);
-            label.SetFont(
-                Engine::Resources::Load<FontData>("Fonts/FontData_" + std::string(Engine::EnumName(language.Language)))
-                    ->FontAsset());
             for (const std::string_view key : keys)
             {
-                label.SetText(TextIn(key, language));
+                label.SetText(Quillet::Statics::ExtensionMethod::Locale(key));
                 EXPECT_FALSE(label.Overflows()) << language.Code << ": " << label.Text();
             }
         }
