@@ -238,7 +238,11 @@ void MoneyArea::PickUpMoney()
     // flights as if they showed: the pile stays full until they are gone.
     const int64_t left = int64_t{_money.Count()} + _keptBills - 1;
     if (left < 0)
+    {
+        // Nothing to take: the time saved up towards the next bill would only spin, so the next look is a frame on.
+        pickUpWaitMS = 0;
         return;
+    }
     const double now = Engine::Time::Now();
     const bool isCredited = left >= kFlyingBills && now - moneyGetTimer <= moneyGetTime;
     if (_keptBills > 0 && isCredited)
@@ -291,6 +295,22 @@ void MoneyArea::PickUpMoney()
                            area->GuideHint();
                        }
                    });
+}
+
+void MoneyArea::CreditDueBills()
+{
+    // A frame may be due millions of bills of a big pile. Past the first bill of the frame every one of them would
+    // go straight into the wallet, as the flights wait for `moneyGetTime`: so those kept as a number go in one sum.
+    const auto due = static_cast<int64_t>(pickUpWaitMS / pickUpWaitTime) - 1;
+    if (due <= 0 || _keptBills == 0 || Engine::Time::Now() - moneyGetTimer > moneyGetTime)
+        return;
+    // The last `kFlyingBills` fly, as ever.
+    const int64_t bills = std::min({due, _keptBills, int64_t{_money.Count()} + _keptBills - kFlyingBills});
+    if (bills <= 0)
+        return;
+    _keptBills -= bills;
+    Credit(bills);
+    pickUpWaitMS -= static_cast<float>(static_cast<double>(bills) * pickUpWaitTime);
 }
 
 Item& MoneyArea::KeptBill()
@@ -367,6 +387,7 @@ Engine::Routine MoneyArea::PickUpMoneyUpdate()
             continue;
         }
         PickUpMoney();
+        CreditDueBills();
         while (pickUpWaitMS <= pickUpWaitTime)
         {
             pickUpWaitMS += Engine::Time::SmoothDelta();

@@ -88,6 +88,8 @@ private:
     void PutBills(int64_t count);
     /// The bill that flies when one kept as a number is collected: from the pool, where the next bill would lie.
     Item& KeptBill();
+    /// Credits at once the bills kept as a number that are due within the frame.
+    void CreditDueBills();
     /// Puts `count` bills into the wallet.
     void Credit(int64_t count);
     /// When the pile has been emptied: shows the guide's step again if the player can now pay for its pad.

@@ -139,6 +139,13 @@ TEST_F(MoneyAreaTest, APileShowsSixLayersAtMostAndPaysEveryBillItHolds)
     MoveTo(kAway);
     Step(3);
     EXPECT_EQ(Prefs::GetInt("Money"), 1037);
+
+    // However much it holds, a pile is collected in the time of any other.
+    tall.SetMoneyCount(100000000);
+    MoveTo(tall.Owner().Position());
+    RunFor(1);
+    EXPECT_EQ(tall.SavedMoneyCount(), 0);
+    EXPECT_EQ(Game().Money(), 1037 + 100000000);
 }
 
 TEST_F(MoneyAreaTest, ABillUnderAnotherShowsOnlyItsEdgesAndEveryBillLeavesThePileWhole)
