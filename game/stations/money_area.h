@@ -116,7 +116,7 @@ protected:
     /// that showed every bill would grow without end in an idle cafe, into a tower that hides the counter and the
     /// queue behind it and costs a new object for each bill. Below that every bill shows, so two piles of different
     /// sums look different.
-    int layers = 6;
+    int layers = 5;
     bool isActiveTrigger = false;
     bool isAddMoney = false;
     int currentAddMoneyCount = 0;

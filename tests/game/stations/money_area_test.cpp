@@ -101,7 +101,7 @@ TEST_F(MoneyAreaTest, CollectingAHundredBillsPaysEveryOneAndKeepsTheWallet)
     EXPECT_FALSE(pile->Owner().IsActive()) << "an empty pile hides when the player leaves";
 }
 
-TEST_F(MoneyAreaTest, APileShowsSixLayersAtMostAndPaysEveryBillItHolds)
+TEST_F(MoneyAreaTest, APileShowsFiveLayersAtMostAndPaysEveryBillItHolds)
 {
     const auto top = [](MoneyArea& area) {
         float highest = 0;
@@ -109,14 +109,14 @@ TEST_F(MoneyAreaTest, APileShowsSixLayersAtMostAndPaysEveryBillItHolds)
             highest = std::max(highest, bill->Transform().LocalPosition().y + bill->itemSizeY);
         return highest;
     };
-    pile->SetMoneyCount(47);
-    EXPECT_EQ(pile->Money().Count(), 47) << "below what it can show, every bill shows";
+    pile->SetMoneyCount(39);
+    EXPECT_EQ(pile->Money().Count(), 39) << "below what it can show, every bill shows";
     pile->SetMoneyCount(1000);
-    EXPECT_EQ(pile->Money().Count(), 48) << "six layers of eight";
+    EXPECT_EQ(pile->Money().Count(), 40) << "five layers of eight";
     EXPECT_EQ(pile->SavedMoneyCount(), 1000);
     pile->AddMoneyCount(37);
     RunFor(2.5f);
-    EXPECT_EQ(pile->Money().Count(), 48);
+    EXPECT_EQ(pile->Money().Count(), 40);
     EXPECT_EQ(pile->SavedMoneyCount(), 1037) << "a full pile still counts what it is paid";
 
     // Whatever its layers, no pile stands taller than a person.
@@ -129,7 +129,7 @@ TEST_F(MoneyAreaTest, APileShowsSixLayersAtMostAndPaysEveryBillItHolds)
     // The bills it does not show go first, at the pace of a pile that showed them all: it stays full meanwhile.
     MoveTo(pile->Owner().Position());
     RunFor(0.3f);
-    EXPECT_EQ(pile->Money().Count(), 48);
+    EXPECT_EQ(pile->Money().Count(), 40);
     EXPECT_GT(Game().Money(), 0);
     RunFor(1);
     EXPECT_TRUE(pile->Money().IsEmpty());
