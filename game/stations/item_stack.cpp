@@ -107,9 +107,12 @@ Engine::Vec3 ItemStack::NextPlace(const Item& item) const
     const Item* bottom = index >= places ? _items[first].Get() : nullptr;
     Engine::Vec3 place = _grid.Place(first, bottom ? *bottom : item);
     place.y = 0;
-    for (int i = first; i < index; i += places)
-        if (const Item* below = _items[i].Get())
-            place.y += below->itemSizeY;
+    // A good that goes above the drawn layers lands on the top of them and is not drawn from then on, so that it
+    // flies no higher than the stack looks.
+    const int below = _grid.layers > 0 ? std::min(index, places * _grid.layers) : index;
+    for (int i = first; i < below; i += places)
+        if (const Item* under = _items[i].Get())
+            place.y += under->itemSizeY;
     return place;
 }
 
@@ -125,6 +128,14 @@ void ItemGrid::Check() const
     Engine::Require(raw > 0 && col > 0, "raw", "a layer needs at least one place");
     Engine::Require(Places() <= kMostPlaces, "col", "a layer has at most 16 places");
     Engine::Require(layers >= 0, "layers", "must be 0 or more");
+}
+
+int ItemGrid::ShownIndex(int index) const
+{
+    const int drawn = Places() * layers;
+    if (layers <= 0 || index < drawn)
+        return index;
+    return drawn - Places() + index % Places();
 }
 
 Engine::Vec3 ItemGrid::Place(int index, const Item& item) const

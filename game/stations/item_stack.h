@@ -20,8 +20,9 @@ struct ItemGrid
 
     int raw = 4;
     int col = 2;
-    /// Layers drawn at most, 0 for all of them. Goods above them stay on the stack, undrawn: on a table, where the
-    /// orders of a few guests would otherwise rise into a tower that hides the room behind it.
+    /// Layers drawn at most, 0 for all of them. Goods above them stay on the stack, counted and undrawn, and show
+    /// again as those below are taken: on a table, where the orders of a few guests would otherwise rise into a tower
+    /// that hides the room behind it, and on a counter or a window, which hold fifty goods.
     int layers = 0;
 
     void Fields(Engine::FieldList& fields);
@@ -29,6 +30,8 @@ struct ItemGrid
     int Places() const { return raw * col; }
     /// The local place of item `index`, with that item's sizes.
     Engine::Vec3 Place(int index, const Item& item) const;
+    /// Where item `index` is seen: above the drawn layers, at its place on the top one of them.
+    int ShownIndex(int index) const;
 };
 
 /// The goods on a station, a table or a pile: bottom first, top last. It only refers to them; they belong to their
