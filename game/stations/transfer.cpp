@@ -136,8 +136,9 @@ void Transfer::HandToCustomer(Customer& customer, Item& item, bool keepScale)
 Engine::Vec3 Transfer::StackTarget(const Engine::Object& root, const ItemStack& stack, int count, const Item& item)
 {
     const Engine::Vec3 base = root.Position();
-    // One kind of goods to a stack, so the count tells the place, with the items still in the air.
-    const Engine::Vec3 target = root.ToWorld(stack.Grid().Place(count, item));
+    // One kind of goods to a stack, so the count tells the place, with the items still in the air; above the drawn
+    // layers, the place on the top one.
+    const Engine::Vec3 target = root.ToWorld(stack.Grid().Place(stack.Grid().ShownIndex(count), item));
     return count > 0 ? PullBack(target, base, item.Transform().Position()) : target;
 }
 
