@@ -172,7 +172,8 @@ void Throw(Item& item, Station& station, const StockSide<Station>* side, int cou
         offset = kLandingShare * (item.Transform().Position() - base.Position());
         offset.y = 0;
     }
-    const Vec3 landing = base.ToWorld(side->stack(station).Grid().Place(count, item)) + offset;
+    const ItemGrid& grid = side->stack(station).Grid();
+    const Vec3 landing = base.ToWorld(grid.Place(grid.ShownIndex(count), item)) + offset;
     item.Owner().SetParent(nullptr, Keep::WorldPose);
     Tweens::Kill(item.Owner());
     const Ref<Item> flying = item;
