@@ -44,7 +44,8 @@ Quat TurnTowards(Quat from, Quat to, float share)
     return Slerp(from, to, std::min(share, 1.0f));
 }
 
-/// Lays `item` in the chain: the bottom on the carry point, any other on the one below it.
+/// Lays `item` in the chain: the bottom on the carry point and upright, any other on the one below it with the tilt
+/// it has, from which its own tween goes on, so that the sway builds up over the frames and the wobble starts from it.
 void Chain(const CarriedStack::Items& items, int index, Object& carryPoint, Vec3 shift)
 {
     Object& object = items[index]->Owner();
@@ -52,13 +53,13 @@ void Chain(const CarriedStack::Items& items, int index, Object& carryPoint, Vec3
     {
         object.SetParent(&carryPoint, Keep::LocalPose);
         object.SetLocalPosition({0, shift.y, shift.z});
+        object.SetLocalRotation(kNoRotation);
     }
     else
     {
         object.SetParent(&items[index - 1]->Owner(), Keep::LocalPose);
         object.SetLocalPosition({0, items[index]->itemSizeY, 0});
     }
-    object.SetLocalRotation(kNoRotation);
     object.SetLocalScale(kOne);
 }
 

@@ -319,6 +319,8 @@ private:
     /// The first floor pad ever shown is pointed out by the camera while the tutorial runs.
     void ShowFirstFloorPad(BoostArea& pad);
     Engine::Routine StageChangeCoroutine(int index);
+    /// Writes the money and the current stage's record, gathered from the scene first when `isGathered`.
+    void SaveRecord(bool isGathered);
     /// Empties every stock, queue and carried stack of the current stage without giving goods back one by one.
     void ClearStage();
     /// Closes an office panel or boost popup that is open: the player leaves its pad without walking off it.

@@ -5,13 +5,10 @@
 #include "engine/device/prefs.h"
 #include "game/core/game_manager.h"
 #include "game/core/my_math.h"
-#include "game/core/save_text.h"
 #include "game/core/singletons.h"
 #include "game/core/stage.h"
 #include "game/interface/ui_manager.h"
 #include "game/stations/table.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,10 +21,11 @@ constexpr int64_t kOfflineFactor = 2;
 /// The world map pays twice what it lists.
 constexpr int64_t kStageRewardRate = 2;
 
-/// Whole minutes from `since` to now, toward zero; a clock set back gives a negative count.
-int MinutesSince(Engine::LocalTime since)
+/// Whole minutes away since `record`'s last save, toward zero; a clock set back since gives a negative count.
+int MinutesSince(const InstanceSaveData& record)
 {
-    const std::chrono::duration<double, std::ratio<60>> minutes = Engine::Time::Local() - since;
+    const Engine::LocalTime now = Engine::Time::Local();
+    const std::chrono::duration<double, std::ratio<60>> minutes = now - record.AwayFrom(now);
     return MyMath::Math::FloorToInt(std::clamp<double>(minutes.count(), INT32_MIN, INT32_MAX));
 }
 
@@ -48,7 +46,7 @@ void GameManager::CheckOfflineReward()
     const InstanceSaveData& record = _instanceData[_stageIndex];
     if (record.lastConnectTime == InstanceSaveData::kNever)
         return;
-    int minutes = MinutesSince(record.lastConnectTime);
+    int minutes = MinutesSince(record);
     if (minutes < _offlineMinMinutes)
         return;
     _activeTableCount = static_cast<int>(
@@ -81,7 +79,7 @@ void GameManager::StageOfflineRewardInit()
         int reward = 0;
         if (record.lastConnectTime != InstanceSaveData::kNever && !isOfferedHere)
         {
-            const int minutes = MinutesSince(record.lastConnectTime);
+            const int minutes = MinutesSince(record);
             if (minutes >= _offlineMinMinutes)
                 reward = Income(std::min(minutes, _offlineMaxMinutes), record.activeTableCount, *_stageDatas[i]);
         }
@@ -98,8 +96,7 @@ void GameManager::GetStageOfflineReward(int stage)
     _stageOfflineReward[stage] = 0;
     InstanceSaveData& record = _instanceData[stage];
     record.Stamp();
-    Engine::Prefs::SetText(fmt::format("Stage_{}_lastConnectTime", stage),
-                           SaveText::FormatTime(record.lastConnectTime));
+    record.SaveConnectTime();
     if (stage == _stageIndex)
     {
         _offlineReward = 0;

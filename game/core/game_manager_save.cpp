@@ -441,13 +441,18 @@ void GatherInstanceData(GameManager& game, InstanceSaveData& record)
 
 void GameManager::SaveInstanceData()
 {
+    // A stage change empties the scene step by step: the record then goes out as it stood.
+    SaveRecord(!_stageChangeWait);
+}
+
+void GameManager::SaveRecord(bool isGathered)
+{
     Engine::Prefs::SetInt("Money", _money);
     if (!instanceSave)
         return;
     saveInstanceDataTime = static_cast<float>(Engine::Time::Now());
     InstanceSaveData& record = _instanceData[_stageIndex];
-    // A stage change empties the scene step by step: the record then goes out as it stood.
-    if (!_stageChangeWait)
+    if (isGathered)
         GatherInstanceData(*this, record);
     // An absence whose income has not been checked and claimed yet is still counted from the earlier time.
     record.Save(!IsOfflineIncomeOpen());

@@ -181,6 +181,13 @@ Engine::Routine GameManager::StageChangeCoroutine(int index)
     // The player never walks off the pad whose panel or popup is open.
     ClosePadPopups();
 
+    // Play went on while the curtain closed: bills were collected, sales and meals paid onto the piles. The cafe
+    // is saved again as it stands, with the bills still flying to the player in the wallet, so that it comes back
+    // with nothing gained or lost.
+    for (const auto& pile : _moneyAreas)
+        if (pile)
+            pile->PayFlyingBills();
+    SaveRecord(true);
     ClearStage();
     if (const auto pools = Singletons::objectPoolManager)
         pools->PushAll();

@@ -150,7 +150,7 @@ void InstanceSaveData::Save(bool isStamped)
     // A record that was never stamped takes the time now, whatever it is asked: the minimum is no time to store.
     if (isStamped || lastConnectTime == kNever)
         Stamp();
-    Engine::Prefs::SetText(Key("_lastConnectTime"), SaveText::FormatTime(lastConnectTime));
+    SaveConnectTime();
 
     WriteIntList("_moneyAreaMoneyCount", moneyAreaMoneyCount);
     WriteIntList("_coffeeMachinesIngredientCount", coffeeMachinesIngredientCount);
@@ -219,6 +219,11 @@ void InstanceSaveData::Load()
         lastConnectTime = SaveText::ParseTime(*text).value_or(Engine::Time::Local());
         _stampedAt = Engine::Time::Real();
     }
+    // A record from before the clock's reading was kept beside the time counts from the time alone.
+    clockConnectTime = lastConnectTime;
+    if (const auto text = ReadText("_clockConnectTime"))
+        if (const auto time = SaveText::ParseTime(*text); time && *time <= lastConnectTime)
+            clockConnectTime = *time;
 
     ReadIntList("_moneyAreaMoneyCount", moneyAreaMoneyCount);
     ReadIntList("_coffeeMachinesIngredientCount", coffeeMachinesIngredientCount);
@@ -278,6 +283,7 @@ void InstanceSaveData::Clear()
     fresh._sb.clear();
     *this = std::move(fresh);
     lastConnectTime = Engine::Time::Local();
+    clockConnectTime = lastConnectTime;
     _stampedAt = Engine::Time::Real();
 }
 
@@ -289,5 +295,22 @@ void InstanceSaveData::Stamp()
     else
         lastConnectTime += std::chrono::round<Engine::LocalTime::duration>(
             std::chrono::duration<double>(Engine::Time::Real() - _stampedAt));
+    clockConnectTime = now;
     _stampedAt = Engine::Time::Real();
+}
+
+Engine::LocalTime InstanceSaveData::AwayFrom(Engine::LocalTime now) const
+{
+    if (lastConnectTime == kNever || clockConnectTime == kNever)
+        return lastConnectTime;
+    // The seconds of play that moved the held time on are counted by another clock than the device's: within a
+    // minute of the held time, the device's clock has been put right rather than still being set back.
+    const bool isCaughtUp = now >= lastConnectTime - std::chrono::minutes(1);
+    return isCaughtUp ? lastConnectTime : clockConnectTime;
+}
+
+void InstanceSaveData::SaveConnectTime() const
+{
+    Engine::Prefs::SetText(Key("_lastConnectTime"), SaveText::FormatTime(lastConnectTime));
+    Engine::Prefs::SetText(Key("_clockConnectTime"), SaveText::FormatTime(clockConnectTime));
 }

@@ -27,8 +27,15 @@ public:
     void Clear();
     /// Moves the connect time on to now. A clock that reads earlier than the time held has been set back: the time
     /// then moves on only by the seconds that the game has run since it was last set or read, so that once the
-    /// clock is put right the minutes counted from it are not those of an absence that never happened.
+    /// clock is put right the minutes counted from it are not those of an absence that never happened. The clock's
+    /// own reading is kept beside it, for an absence that ends before the clock has caught up.
     void Stamp();
+    /// Where an absence that ends at `now` counts from: the connect time once the clock has caught up with it, else
+    /// the clock's reading at the last stamp. A clock set back thus earns for the time truly away on its new setting
+    /// and nothing for the stretch that it went back.
+    Engine::LocalTime AwayFrom(Engine::LocalTime now) const;
+    /// Writes the connect time and the clock's reading beside it.
+    void SaveConnectTime() const;
 
     int stageIndex = 0;
     /// 0 to 1.
@@ -37,6 +44,8 @@ public:
     int guideProgressIndex = 0;
     int stageDecoration = 0;
     Engine::LocalTime lastConnectTime = kNever;
+    /// The clock's reading at the last stamp; later than `lastConnectTime` never, earlier once the clock was set back.
+    Engine::LocalTime clockConnectTime = kNever;
     Engine::List<int> moneyAreaMoneyCount;
     Engine::List<int> coffeeMachinesIngredientCount;
     Engine::List<int> packageTableIngredientCount;

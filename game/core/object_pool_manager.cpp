@@ -3,6 +3,8 @@
 #include "engine/assets/fields.h"
 #include "game/core/singletons.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -14,6 +16,10 @@ ObjectPool& PoolOf(Group& group, Kind kind)
     return group.pools[static_cast<int>(kind)];
 }
 
+constexpr Engine::RoutineName kReturnPlayedEffects = "ReturnPlayedEffects";
+/// Effects that play at once, as in a busy cafe; more only make the list grow.
+constexpr int kPlayingRoom = 16;
+
 } // namespace
 
 Engine::Object& ObjectPoolManager::PopFromPool(ItemType kind)
@@ -23,7 +29,14 @@ Engine::Object& ObjectPoolManager::PopFromPool(ItemType kind)
 
 Engine::Object& ObjectPoolManager::PopFromPool(ParticleType kind, Engine::Vec3 position)
 {
-    return PoolOf(_particles, kind).Pop(_particles.parent, position);
+    Engine::Object& effect = PoolOf(_particles, kind).Pop(_particles.parent, position);
+    const bool isWatched = std::ranges::any_of(
+        _playingEffects, [&effect](const PlayingEffect& playing) { return playing.effect.Get() == &effect; });
+    if (!isWatched)
+        _playingEffects.Add({kind, effect});
+    if (!IsRoutineRunning(kReturnPlayedEffects))
+        StartRoutine(kReturnPlayedEffects, ReturnPlayedEffects());
+    return effect;
 }
 
 Engine::Object& ObjectPoolManager::PopFromPool(UIEffectType kind, Engine::Vec3 position)
@@ -130,6 +143,29 @@ void ObjectPoolManager::Awake()
 {
     Singletons::objectPoolManager = Instance();
     Initialize();
+    _playingEffects.Reserve(kPlayingRoom);
+}
+
+Engine::Routine ObjectPoolManager::ReturnPlayedEffects()
+{
+    while (!_playingEffects.IsEmpty())
+    {
+        co_await Engine::NextFrame();
+        for (int i = _playingEffects.Count() - 1; i >= 0; --i)
+        {
+            const PlayingEffect& playing = _playingEffects[i];
+            Engine::Object* effect = playing.effect.Get();
+            ObjectPool& pool = PoolOf(_particles, playing.kind);
+            // One given back already, as a stage change gives everything back, is no longer watched.
+            if (effect && pool.IsUsed(*effect))
+            {
+                if (effect->IsActive())
+                    continue;
+                pool.Push(_particles.parent, *effect);
+            }
+            _playingEffects.RemoveAt(i);
+        }
+    }
 }
 
 void ObjectPoolManager::Fields(Engine::FieldList& fields)

@@ -3,6 +3,7 @@
 #include "engine/core/list.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
+#include "engine/routines/routine.h"
 #include "game/core/item_type.h"
 #include "game/core/object_pool.h"
 #include "game/core/pool_kinds.h"
@@ -23,7 +24,8 @@ public:
 
     /// A free item of the kind, made when none is free; its position is left as it was.
     Engine::Object& PopFromPool(ItemType kind);
-    /// A free object of the kind, placed at `position` before it is shown.
+    /// A free object of the kind, placed at `position` before it is shown. An effect hides itself once it has
+    /// played, and is then given back to its pool.
     Engine::Object& PopFromPool(ParticleType kind, Engine::Vec3 position);
     Engine::Object& PopFromPool(UIEffectType kind, Engine::Vec3 position);
     Engine::Object& PopFromPool(CarType kind, Engine::Vec3 position);
@@ -70,6 +72,15 @@ protected:
     void Awake() override;
 
 private:
+    struct PlayingEffect
+    {
+        ParticleType kind = ParticleType::BuildEffect;
+        Engine::Ref<Engine::Object> effect;
+    };
+
+    /// Gives back each effect that has hidden itself, frame by frame, for as long as any plays.
+    Engine::Routine ReturnPlayedEffects();
+
     Group _items;
     Group _particles;
     Group _uiEffects;
@@ -78,4 +89,6 @@ private:
     Group _customers;
     Group _customerVIPs;
     Group _garbage;
+    /// The effects handed out that have not hidden themselves yet.
+    Engine::List<PlayingEffect> _playingEffects;
 };

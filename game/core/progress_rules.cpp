@@ -1,5 +1,6 @@
 #include "game/core/progress_rules.h"
 
+#include "game/areas/boost_area.h"
 #include "game/areas/create_area.h"
 #include "game/areas/door_create_area.h"
 #include "game/areas/goods_table_create_area.h"
@@ -71,5 +72,19 @@ std::vector<std::string> ProgressRules::Problems(const Stage& stage)
         else if (!spot->IsActive() && shown != 1)
             problems.push_back(fmt::format("{} is shown by {} steps instead of one", spot->Path(), shown));
     }
+
+    // The cafe offers its floor pads one at a time; a step that showed one would show it beside the offered one, and a
+    // restore would show every such pad at once.
+    for (const auto* pads : {&stage.moneyADBoostArea, &stage.playerSpeedADBoostArea, &stage.playerCapacityADBoostArea})
+        for (const auto& pad : *pads)
+        {
+            if (!pad)
+                continue;
+            int shown = 0;
+            for (const Progress& step : stage.stageProgresses)
+                shown += CountIn(step.createObjects, pad->Owner());
+            if (shown > 0)
+                problems.push_back(fmt::format("{} is a floor pad shown by a step, not offered", pad->Owner().Path()));
+        }
     return problems;
 }

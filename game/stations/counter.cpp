@@ -18,6 +18,8 @@
 #include "game/stations/stocking.h"
 #include "game/stations/transfer.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -258,29 +260,40 @@ Engine::Routine Counter::FoodSell()
         co_await Engine::Until([this] { return HeadIsOrdering(); });
     Transfer::GuideStep(9);
 
-    Customer& customer = *customerList[0];
+    const Engine::Ref<Customer> buyer = customerList[0];
+    Customer& customer = *buyer;
     const int remaining = Transfer::OrderTotal(customer.foodOrder);
     int current = remaining;
     TransferPace pace{Transfer::WaitTime(remaining)};
     float height = Transfer::Height(customer.GetItems());
-    while (!(_coffee.IsEmpty() && _food.IsEmpty()))
+    for (;;)
     {
-        ItemStack* stack = Choose(customer.foodOrder);
-        if (!stack)
+        while (ItemStack* stack = Choose(customer.foodOrder))
+        {
+            const float itemHeight = stack->Top().itemSizeY;
+            Transfer::Click(remaining, current);
+            Sell(*stack, customer, height);
+            height += itemHeight;
+            --current;
+            while (pace.Holds())
+                co_await Engine::NextFrame();
+        }
+        if (customer.foodOrder.IsEmpty())
             co_return;
-        const float itemHeight = stack->Top().itemSizeY;
-        Transfer::Click(remaining, current);
-        Sell(*stack, customer, height);
-        height += itemHeight;
-        --current;
-        while (pace.Holds())
-            co_await Engine::NextFrame();
+        // Out of what the order still wants: the customer waits at the counter with the player, and the sale goes
+        // on as soon as anyone, the player or the staff, brings it.
+        co_await Engine::Until([this, buyer] { return !buyer || Choose(buyer->foodOrder); });
+        if (!buyer)
+            co_return;
     }
 }
 
 float Counter::ClerkSeconds() const
 {
-    return _level >= 2 ? _workerSellTimer[_level - 1] : _workerSellTimer[0];
+    // A grade past the record's last entry keeps the last pace; a record without entries sells at once.
+    if (_workerSellTimer.IsEmpty())
+        return 0;
+    return _workerSellTimer[std::clamp(_level - 1, 0, _workerSellTimer.Count() - 1)];
 }
 
 Engine::Routine Counter::WorkerSell()

@@ -247,17 +247,28 @@ Engine::Routine DriveCarCounter::FoodSell()
         co_await Engine::Until([this] { return HeadIsOrdering(); });
     Transfer::GuideStep(kSellStep);
 
-    Car& car = *carList[0];
+    const Engine::Ref<Car> buyer = carList[0];
+    Car& car = *buyer;
     const int remaining = Transfer::OrderTotal(car.foodOrder);
     int current = remaining;
     TransferPace pace{Transfer::WaitTime(remaining)};
-    while (Wanted(car))
+    for (;;)
     {
-        Transfer::Click(remaining, current);
-        Sell(car);
-        --current;
-        while (pace.Holds())
-            co_await Engine::NextFrame();
+        while (Wanted(car))
+        {
+            Transfer::Click(remaining, current);
+            Sell(car);
+            --current;
+            while (pace.Holds())
+                co_await Engine::NextFrame();
+        }
+        if (car.foodOrder.IsEmpty())
+            co_return;
+        // Out of packages: the car waits at the window with the player, and the sale goes on as soon as anyone, the
+        // player or the staff, brings more.
+        co_await Engine::Until([this, buyer] { return !buyer || Wanted(*buyer); });
+        if (!buyer)
+            co_return;
     }
 }
 

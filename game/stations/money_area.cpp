@@ -437,12 +437,19 @@ void MoneyArea::EndCollecting()
     game.ItemChange.Raise();
 }
 
-void MoneyArea::OnQuit()
+void MoneyArea::PayFlyingBills()
 {
     if (_flyingBills == 0)
         return;
     Credit(_flyingBills);
     _flyingBills = 0;
+}
+
+void MoneyArea::OnQuit()
+{
+    if (_flyingBills == 0)
+        return;
+    PayFlyingBills();
     Engine::Prefs::SetInt(kMoneyKey, Transfer::Game().Money());
 }
 

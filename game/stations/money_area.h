@@ -39,6 +39,8 @@ public:
     void GetMoney();
     /// Collects the top bill: one of those kept as a number while there are any, else the top one that shows.
     void PickUpMoney();
+    /// Puts the collected bills still in the air into the wallet now, for their flights are about to end unlanded.
+    void PayFlyingBills();
     /// Drops bills that are gone and lays out the rest.
     void MoneyReposition();
 

@@ -200,7 +200,10 @@ void Table::OnPlayerArrived()
 
 void Table::OnPlayerLeft()
 {
-    playerCleanEnter = false;
+    // A cleaning run that has begun hands out the rest of its cups after the player has gone, and holds the table
+    // until it ends, so that no worker takes those cups a second time.
+    if (!IsRoutineRunning(kCleaningTableCoroutine))
+        playerCleanEnter = false;
 }
 
 Engine::Routine Table::CleaningTableCoroutine()

@@ -76,6 +76,8 @@ public:
     bool isSofaTable = false;
     /// Cups the table hands out when cleaned.
     int cupCount = 0;
+    /// The player cleans the table: set from the start of a cleaning run to its end, even when the player steps off
+    /// before the last cup has left, and until the player leaves when the run could not begin.
     bool playerCleanEnter = false;
     Engine::Ref<Worker> workerTarget;
     bool workerCleanEnter = false;

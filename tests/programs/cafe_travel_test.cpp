@@ -99,11 +99,22 @@ protected:
         EXPECT_EQ(after["offline"], 0);
     }
 
-    /// Leaves the world map or a popup that a stopped run left open.
+    /// Closes the popup of a floor pad that the player stands on: the one the cafe offers is the nearest to the
+    /// player, and it may show right where the player stands still.
+    void ClosePadPopup()
+    {
+        for (const char* pad : {"Money", "Speed", "Capacity"})
+            if (Tap(std::string("Boosts/") + pad + "/Panel/Close"))
+                game.Do("wait 0.5");
+    }
+
+    /// Leaves the world map or a popup that a stopped run left open: the welcome-back income, or the popup of a
+    /// floor pad that the player stood on when the run stopped.
     void BackInTheCafe()
     {
         json state = game.Do("wait 2");
         ClaimOffline(state);
+        ClosePadPopup();
         if (Tap("WorldMap/Top/Close"))
             game.Do("wait 1.5");
     }
@@ -111,6 +122,7 @@ protected:
     /// Goes to cafe `to` by taps, and answers the state on arrival.
     json ChangeTo(int to, bool byList, json& left)
     {
+        ClosePadPopup();
         EXPECT_TRUE(Tap("Interface/Hud/MapButton"));
         // The cafe stands as it is left once the map covers it and the bills on their way have reached the wallet.
         json before = game.Do("wait 1.2");

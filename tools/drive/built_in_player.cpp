@@ -147,6 +147,12 @@ bool HasShownClose(const Object& object)
     return false;
 }
 
+/// Whether the welcome-back income shows: it holds the stick, though it is not counted among the open popups.
+bool IsWelcomeBackShown(const UIManager& ui)
+{
+    return ui.offlineRewardUI && ui.offlineRewardUI->IsActiveInScene();
+}
+
 /// Whether one of the boost popups that the screen's boost buttons open shows.
 bool IsBoostPopupShown()
 {
@@ -182,7 +188,8 @@ std::optional<Vec2> PopupButton(bool asksAd)
         return close;
     const UIManager* ui = Singletons::uiManager.Get();
     // The boosts' popups open without being counted among the popups.
-    if (!ui || (ui->OpenPopupCount() == 0 && !IsFloorBoostShown(*ui) && !IsBoostPopupShown()))
+    if (!ui ||
+        (ui->OpenPopupCount() == 0 && !IsFloorBoostShown(*ui) && !IsBoostPopupShown() && !IsWelcomeBackShown(*ui)))
         return std::nullopt;
     std::optional<Vec2> found;
     Scene::ForEachObject(Include::ActiveOnly, [&](const Object& object) {

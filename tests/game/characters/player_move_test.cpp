@@ -67,6 +67,9 @@ TEST_F(PlayerMoveTest, UpOnTheStickWalksAwayFromTheCameraAndTheStackSways)
     EXPECT_TRUE(player->isStackItemsMove);
     EXPECT_EQ(player->GetItems()[1]->Owner().Parent().Get(), &player->GetItems()[0]->Owner())
         << "the stack hangs as a chain";
+    // Each item leans 2 degrees a unit of stick on the one below it; the bottom one stands upright.
+    EXPECT_NEAR(player->GetItems()[1]->Transform().LocalEuler().x, -2, 0.1f);
+    EXPECT_THAT(player->GetItems()[0]->Transform().LocalEuler(), IsNear(kZero));
 
     // Half way out walks at half the speed.
     const Vec3 before = Position();
@@ -74,9 +77,13 @@ TEST_F(PlayerMoveTest, UpOnTheStickWalksAwayFromTheCameraAndTheStackSways)
     RunFor(1);
     EXPECT_NEAR(Position().x - before.x, player->MoveSpeed() * 0.5f, 0.1f);
 
+    EXPECT_NEAR(player->GetItems()[1]->Transform().LocalEuler().x, -1, 0.1f);
     Lift();
     EXPECT_FALSE(IsRunning());
+    // The wobble swings forward from the lean it had, not from upright.
+    EXPECT_LT(player->GetItems()[1]->Transform().LocalEuler().x, 0);
     RunFor(0.3f);
+    EXPECT_THAT(player->GetItems()[1]->Transform().LocalEuler(), IsNear(kZero));
     EXPECT_FALSE(player->isStackItemsMove) << "the wobble has settled";
     EXPECT_EQ(player->GetItems()[1]->Owner().Parent().Get(), &player->ItemParent());
     EXPECT_THAT(player->GetItems()[1]->Owner().LocalPosition(), IsNear(Vec3(0, 0.3f, 0)));

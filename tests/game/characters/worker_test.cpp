@@ -225,6 +225,31 @@ TEST_F(WorkerTest, ADirtyTableIsClearedOfAllItsCupsWhichGoIntoTheBin)
     EXPECT_EQ(cupsOut, 0) << "the cups are back in their pool";
 }
 
+TEST_F(WorkerTest, AWorkerComingToATableThePlayerHasJustLeftMidCleaningTakesNoCupsTwice)
+{
+    Load(fmt::format(R"(, {{"name": "Table", "template": "stations/dining_table", "position": [4, 0, 6]}}{})",
+                     WorkerObject("Worker3", {4, 0, 5.5f})));
+    Table& table = At<Table>("Stage/Table");
+    Game().Tables().Add(table);
+    Game().TrashBox().Add(bin);
+    table.SetCupCount(8);
+    MoveTo(table.Transform().Position());
+    RunFor(0.15f);
+    ASSERT_TRUE(table.IsDirty()) << "the player's cleaning is under way";
+    MoveTo(kAway);
+    // A worker beside the table gets there while the cups still fly to the player.
+    Worker& worker = Hire("Worker3");
+    int most = 0;
+    for (float t = 0; t < 1; t += kFrame)
+    {
+        Step();
+        most = std::max(most, worker.GetItems().Count());
+    }
+    EXPECT_FALSE(table.IsDirty());
+    EXPECT_EQ(Carried(), 8);
+    EXPECT_EQ(most, 0) << "the table's cups all went to the player";
+}
+
 TEST_F(WorkerTest, ALoadGoesToTheEmptiestStackWithRoom)
 {
     struct Case

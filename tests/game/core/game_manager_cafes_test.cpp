@@ -78,12 +78,13 @@ protected:
                 "_customerObjectParent": "/Pools/Visitors",
                 "_customerObjectPool": [{{"prefab": "@characters/customer_01"}}, {{"prefab": "@characters/customer_02"}}]}}}},
              "children": [{{"name": "Items"}}, {{"name": "Effects"}}, {{"name": "Visitors"}}]}},
-            {{"name": "Camera", "components": {{"FollowCamera": {{}}}}}},
+            {{"name": "Camera", "components": {{"FollowCamera": {{}}, "SoundManager": {{}}, "GuideManager": {{}},
+                "AnalyticsManager": {{}}}}}},
             {{"name": "Game", "components": {{"GameManager": {{"_stageDatas": ["/Stage0", "/Stage1"],
                 "_player": "/Player"}}}}}},
             {0}
             {1}
-            {{"name": "Player", "components": {{"NavAgent": {{}}, "Player": {{
+            {{"name": "Player", "components": {{"NavAgent": {{}}, "CapsuleCollider": {{}}, "Player": {{
                 "_thisAgent": "/Player", "_itemParent": "/Player/Carry", "_modelSources": ["/Player/Model"],
                 "_animatorSources": ["/Player/Model"], "_thisAnimator": "/Player/Model",
                 "capacityBoostObjects": [{{"boostObjects": [{{"boostObject": ["/Player/Box0", "/Player/Box1"]}}]}},
@@ -224,6 +225,31 @@ TEST_F(CafesTest, AClockSetBackAndPutRightPaysOnlyForARealAbsence)
     EXPECT_EQ(Game().OfflineReward(), 60);
 }
 
+TEST_F(CafesTest, AnAbsenceAfterTheClockWentBackIsPaidForTheTimeTrulyAway)
+{
+    // Saved, then the clock goes back more than an hour, as in autumn or a trip west, and a few seconds are played.
+    Start();
+    Game().SaveInstanceData();
+    world->SetFocus(false);
+    Away(-65);
+    world->SetFocus(true);
+    RunFor(10);
+    // Half an hour away: three tables, 2 a minute each.
+    world->Quit();
+    Away(30);
+    Start();
+    EXPECT_EQ(Game().OfflineReward(), 180);
+    Game().StageOfflineRewardInit();
+    EXPECT_EQ(Game().StageOfflineReward()[1], 0) << "a cafe never played earns nothing";
+
+    // Claimed, the next absence counts from the claim on the clock's new setting.
+    Game().GetOfflineReward(1);
+    world->Quit();
+    Away(6);
+    Start();
+    EXPECT_EQ(Game().OfflineReward(), 36);
+}
+
 TEST_F(CafesTest, TheWorldMapListsEachCafeByItsLastSaveAndSaturates)
 {
     Start();
@@ -349,6 +375,30 @@ TEST_F(CafesTest, AStageChangeEmptiesTheOldCafeAndBringsEachBackAsSaved)
     EXPECT_EQ(Pile(0).Money().Count(), 30);
     EXPECT_EQ(ThePlayer().GetItems().Count(), 3);
     EXPECT_EQ(UsedItems(), HeldItems());
+}
+
+TEST_F(CafesTest, WhatTheHalfSecondBeforeTheCurtainClosesBringsIsKeptAcrossAChange)
+{
+    Start();
+    Pile(0).SetMoneyCount(40);
+    const Vec3 onPile = Pile(0).Transform().Position();
+    const auto total = [] { return Game().Money() + Pile(0).SavedMoneyCount(); };
+    ASSERT_EQ(total(), 40);
+    ThePlayer().Transform().SetPosition(onPile);
+    RunFor(0.3f);
+    ASSERT_GT(Game().Money(), 0) << "the collection is under way";
+
+    // The collection goes on while the curtain closes, and a meal's payment lands on the pile meanwhile.
+    Game().StageChange(1);
+    RunFor(0.2f);
+    Pile(0).AddMoneyCount(7);
+    RunFor(2);
+    ASSERT_EQ(Game().StageIndex(), 1);
+    ThePlayer().Transform().SetPosition({20, 0, 20});
+    ChangeTo(0);
+    ThePlayer().Transform().SetPosition({20, 0, 20});
+    RunFor(3);
+    EXPECT_EQ(total(), 47) << "no bill is paid twice and none is lost";
 }
 
 TEST_F(CafesTest, ChangesAtRandomMomentsLeakNoPooledObject)

@@ -64,13 +64,14 @@ TEST_F(InstanceSaveDataTest, WritesEachListInItsTextForm)
     EXPECT_EQ(Text("_playerItems"), "Coffee;CoffeePackage");
     EXPECT_EQ(Text("_workerLastPosition"), "(1.0, 0.0, 2.0);(3.5, 0.0, -1.0)");
     EXPECT_EQ(Text("_lastConnectTime"), "12/18/2026 2:04:32 AM");
+    EXPECT_EQ(Text("_clockConnectTime"), "12/18/2026 2:04:32 AM") << "the clock's reading beside it";
     EXPECT_EQ(Prefs::GetInt("Stage_1_progressIndex", -1), 0);
     EXPECT_FALSE(Prefs::HasKey("Stage_0_progressIndex"));
 
     int keys = 0;
     for (const auto& [key, value] : Prefs::All())
         keys += key.starts_with("Stage_1_") ? 1 : 0;
-    EXPECT_EQ(keys, 34);
+    EXPECT_EQ(keys, 35);
 }
 
 TEST_F(InstanceSaveDataTest, ABadElementReadsByTheRulesAndTheRestIsStillRead)

@@ -4,6 +4,7 @@
 #include "game/game_components.h"
 #include "tests/support/world_test.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace Engine;
@@ -27,6 +28,9 @@ protected:
         AddGameComponents(setup.componentTypes);
         setup.componentTypes.Add<Arrival>();
         assets.Write("templates/cup.json", R"({"components": {"Arrival": {}}})");
+        assets.Write("templates/puff.json", R"({"components": {"ParticleEmitter": {"model": "props/star",
+            "duration": 0.4, "playOnEnable": true, "hideWhenDone": true, "bursts": [{"time": 0, "count": 4}],
+            "lifetime": [0.2, 0.3]}}})");
     }
 
     void SetUp() override
@@ -36,8 +40,10 @@ protected:
             "_itemObjectParent": "Items", "_itemObjectPool": [{"prefab": "@cup", "initCount": 0},
                                                               {"prefab": "@cup", "initCount": 2}],
             "_garbageObjectParent": "Garbage", "_garbageObjectPool": [{"prefab": "@cup", "initCount": 1}],
-            "_uiEffectObjectParent": "Stars", "_uiEffectObjectPool": [{"prefab": "@cup", "initCount": 1}]}},
-            "children": [{"name": "Items"}, {"name": "Garbage"}, {"name": "Stars"}]},
+            "_uiEffectObjectParent": "Stars", "_uiEffectObjectPool": [{"prefab": "@cup", "initCount": 1}],
+            "_particleObjectParent": "Effects",
+            "_particleObjectPool": [{}, {}, {"prefab": "@puff", "initCount": 2}]}},
+            "children": [{"name": "Items"}, {"name": "Garbage"}, {"name": "Stars"}, {"name": "Effects"}]},
             {"name": "Elsewhere"}])");
     }
 
@@ -106,6 +112,47 @@ TEST_F(ObjectPoolManagerTest, GivesEverythingBackButTheStarsStillFlying)
     EXPECT_TRUE(forgotten.IsActive());
     EXPECT_TRUE(star.IsActive());
     EXPECT_TRUE(Pools().UiEffectObjectPool()[0].IsUsed(star));
+}
+
+TEST_F(ObjectPoolManagerTest, AnEffectThatHasPlayedIsBackInItsPool)
+{
+    const ObjectPool& builds = Pools().ParticleObjectPool()[static_cast<int>(ParticleType::BuildEffect)];
+    // Three at once from a pool of two: one more is made.
+    std::vector<Object*> first;
+    first.reserve(3);
+    for (int i = 0; i < 3; ++i)
+        first.push_back(&Pools().PopFromPool(ParticleType::BuildEffect, {float(i), 0, 0}));
+    RunFor(0.2f);
+    EXPECT_EQ(builds.UsedCount(), 3) << "still playing";
+    RunFor(0.5f);
+    EXPECT_EQ(builds.UsedCount(), 0);
+    EXPECT_EQ(builds.FreeCount(), 3);
+    for (Object* effect : first)
+    {
+        EXPECT_FALSE(effect->IsActive());
+        EXPECT_EQ(effect->Parent(), Scene::Find("Pools/Effects"));
+    }
+
+    // Taken one after the other, effects reuse those objects and make none.
+    for (int i = 0; i < 5; ++i)
+    {
+        Object& effect = Pools().PopFromPool(ParticleType::BuildEffect, kZero);
+        EXPECT_NE(std::ranges::find(first, &effect), first.end());
+        RunFor(0.7f);
+    }
+    EXPECT_EQ(builds.FreeCount() + builds.UsedCount(), 3);
+
+    // One given back by a stage change and taken again at once plays its whole round anew.
+    Object& again = Pools().PopFromPool(ParticleType::BuildEffect, kZero);
+    Pools().PushAll();
+    for (int i = 0; i < 3; ++i)
+        Pools().PopFromPool(ParticleType::BuildEffect, kZero);
+    RunFor(0.2f);
+    EXPECT_TRUE(builds.IsUsed(again));
+    EXPECT_TRUE(again.IsActive());
+    RunFor(0.5f);
+    EXPECT_TRUE(builds.IsFree(again));
+    EXPECT_EQ(builds.FreeCount(), 3);
 }
 
 TEST_F(ObjectPoolManagerTest, TakesAnObjectItNeverMadeAsOneOfItsOwn)

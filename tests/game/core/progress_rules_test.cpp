@@ -21,11 +21,12 @@ protected:
     std::vector<std::string> ProblemsOf(const std::string& steps)
     {
         LoadCafe({.stageFields = fmt::format(R"("doorCreateAreas": ["Root/First", "Root/Second"],
-                                                "stageProgresses": [{}])",
+                                                "playerSpeedADBoostArea": ["Root/Pad"], "stageProgresses": [{}])",
                                              steps),
                   .stageObjects = R"({"name": "First", "components": {"DoorCreateArea": {}}},
                                      {"name": "Second", "active": false, "components": {"DoorCreateArea": {}}},
-                                     {"name": "Door", "active": false})",
+                                     {"name": "Door", "active": false},
+                                     {"name": "Pad", "active": false, "components": {"BoostArea": {}}})",
                   // Each stage is judged afresh, not as an earlier one in the same test left the saved game.
                   .gameFields = R"("instanceSave": false)"});
         return ProgressRules::Problems(*Scene::Find("Stage0")->Get<Stage>());
@@ -46,6 +47,9 @@ TEST_F(ProgressRulesTest, NamesTheStepsAndSpotsThatWouldStrandTheCafe)
                                "disableObjects": ["Root/First"]},
                               {"checkObjects": ["Root/Door"], "createObjects": ["Root/Second"]})"),
                 ElementsAre(HasSubstr("First is hidden by a step"), HasSubstr("Second is shown by 2 steps")));
+    // A floor pad shows only when the cafe offers it: a step that showed it too would put it beside another.
+    EXPECT_THAT(ProblemsOf(R"({"checkObjects": ["Root/Door"], "createObjects": ["Root/Second", "Root/Pad"]})"),
+                ElementsAre(HasSubstr("Pad is a floor pad shown by a step")));
 }
 
 } // namespace

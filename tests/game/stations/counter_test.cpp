@@ -157,6 +157,56 @@ TEST_F(CounterTest, TheClerkSellsFromTheSecondGradeAtItsPace)
     EXPECT_EQ(counter->moneyArea->SavedMoneyCount(), 9);
 }
 
+TEST_F(CounterTest, ASaleThatRanOutGoesOnWhenTheStaffRestocks)
+{
+    counter->SetItemCount(1);
+    Order({{ItemType::Coffee, 3}}, 12);
+    MoveTo(kSaleSpot);
+    RunFor(0.5f);
+    EXPECT_EQ(Held(), 1) << "the coffee ran out";
+
+    // A worker puts coffee on the counter while the player still stands at the sale spot.
+    counter->workerStorageCoffeeEnter = true;
+    counter->SetItemCount(3);
+    RunFor(0.2f);
+    counter->workerStorageCoffeeEnter = false;
+    RunFor(0.8f);
+    EXPECT_EQ(Held(), 3);
+    EXPECT_EQ(counter->GetCoffeeList().Count(), 1);
+    EXPECT_EQ(counter->moneyArea->SavedMoneyCount(), 12);
+}
+
+TEST_F(CounterTest, TheClerkPacesByTheGradeAndAGradePastTheRecordKeepsTheLastPace)
+{
+    counter->workerObject->SetActive(true);
+    struct
+    {
+        int level = 0;
+        List<float> timer;
+        float first = 0;
+    } cases[] = {
+        {1, {0.5f, 0.4f, 0.3f}, 0.5f}, {2, {0.5f, 0.4f, 0.3f}, 0.4f}, {6, {0.5f, 0.4f, 0.3f}, 0.3f}, {2, {}, 0.0f}};
+    for (auto& [level, timer, first] : cases)
+    {
+        counter->SetLevel(level);
+        counter->SetWorkerSellTimer(timer);
+        counter->SetItemCount(1);
+        Order({{ItemType::Coffee, 1}}, 1);
+        if (first > 0)
+        {
+            RunFor(first - 0.1f);
+            EXPECT_EQ(counter->GetCoffeeList().Count(), 1) << "grade " << level;
+        }
+        RunFor(0.2f);
+        EXPECT_TRUE(counter->GetCoffeeList().IsEmpty()) << "grade " << level;
+        RunFor(0.5f);
+        EXPECT_EQ(Held(), 1) << "grade " << level;
+        for (const Ref<Item>& item : guest->GetItems())
+            item->Owner().SetActive(false);
+        guest->GetItems().Clear();
+    }
+}
+
 TEST_F(CounterTest, ACounterWithoutFoodNeverTakesFood)
 {
     counter->foodType = ItemType::Total;

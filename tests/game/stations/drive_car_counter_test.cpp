@@ -85,7 +85,7 @@ TEST_F(DriveCarCounterTest, ThePlayerWithPackagesStocksFirstThenSellsAndTheCarDr
     EXPECT_TRUE(car->movement->outPathStart);
 }
 
-TEST_F(DriveCarCounterTest, ASaleStopsWhenThePackagesRunOutAndTheBalloonShowsWhatIsOwed)
+TEST_F(DriveCarCounterTest, ASaleStopsWhenThePackagesRunOutAndGoesOnWhenTheStaffRestocks)
 {
     window->SetItemCount(1);
     Order(3, 30);
@@ -95,6 +95,13 @@ TEST_F(DriveCarCounterTest, ASaleStopsWhenThePackagesRunOutAndTheBalloonShowsWha
     EXPECT_EQ(BalloonText(), "<sprite=2> 2");
     EXPECT_FALSE(window->moneyArea->Owner().IsActive());
     EXPECT_FALSE(car->movement->outPathStart);
+
+    // A worker brings packages while the player still stands at the window.
+    window->SetItemCount(2);
+    RunFor(0.8f);
+    EXPECT_TRUE(car->foodOrder.IsEmpty());
+    EXPECT_EQ(Paid(), 30);
+    EXPECT_TRUE(car->movement->outPathStart);
 }
 
 TEST_F(DriveCarCounterTest, TheClerkSellsAtItsPaceHastenedForAVipAndPausesForThePlayer)
