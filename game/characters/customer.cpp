@@ -27,6 +27,10 @@ constexpr int kLastSmallOrderGuideStep = 11;
 constexpr int kSmallOrderFrom = 3;
 /// No counter has this many waiting, so the first open one beats it.
 constexpr int kNoQueue = 99;
+/// Metres that the goods drawn in a customer's hands rise at most: with the hands, no higher than the customer. The
+/// goods above are carried undrawn, so that a big order does not stand over the queue as a column that hides the
+/// counter and the player; a table lays them all out.
+constexpr float kDrawnHeight = 1.0f;
 
 } // namespace
 
@@ -221,6 +225,7 @@ void Customer::ItemReposition()
         object.SetParent(_itemParent, Keep::LocalPose);
         object.SetLocalPosition({0, height, 0});
         object.SetLocalRotation(kNoRotation);
+        item->SetDrawn(height == 0 || height + item->itemSizeY <= kDrawnHeight);
         height += item->itemSizeY;
     }
 }

@@ -81,15 +81,6 @@ Ref<Table> RandomCleanTable(const List<Ref<Table>>& tables)
     return nullptr;
 }
 
-float ItemsHeight(Table& table)
-{
-    float height = 0;
-    for (const Ref<Item>& item : table.GetItems())
-        if (item)
-            height += item->itemSizeY;
-    return height;
-}
-
 } // namespace
 
 void CustomerMovement::Fields(FieldList& fields)
@@ -302,7 +293,6 @@ Routine CustomerMovement::FoodToTable()
         co_return;
 
     const Vec3 base = table->ItemParent().Position();
-    float height = ItemsHeight(*table);
     while (!held.IsEmpty())
     {
         const Ref<Item> item = held.Last();
@@ -310,8 +300,9 @@ Routine CustomerMovement::FoodToTable()
         object.SetLocalRotation(kNoRotation);
         object.SetParent(nullptr);
         Tweens::Kill(object);
-        Vec3 landing = base + Vec3(0, height, 0);
-        if (height > 0)
+        // Goods lie side by side on the table's grid, each on those below it in its place.
+        Vec3 landing = table->ItemParent().ToWorld(table->Stack().NextPlace(*item));
+        if (!table->GetItems().IsEmpty())
         {
             // Later goods land a little towards where they came from, so that the pile looks set down by hand.
             const Vec3 from = object.Position();
@@ -323,15 +314,15 @@ Routine CustomerMovement::FoodToTable()
             if (!item || !onto)
                 return;
             Object& landed = item->Owner();
+            const Vec3 place = onto->Stack().NextPlace(*item);
             landed.SetParent(&static_cast<Object&>(onto->ItemParent()));
-            Tweens::MoveLocal(landed, Axis::X, 0, kFoodSlideSeconds);
-            Tweens::MoveLocal(landed, Axis::Z, 0, kFoodSlideSeconds);
+            Tweens::MoveLocal(landed, Axis::X, place.x, kFoodSlideSeconds);
+            Tweens::MoveLocal(landed, Axis::Z, place.z, kFoodSlideSeconds);
             onto->GetItems().Add(item);
             onto->ItemReposition();
         });
         held.RemoveAt(held.Count() - 1);
         customer->ItemReposition();
-        height = ItemsHeight(*table);
         co_await Yielders::WaitForSeconds(kFoodStepSeconds);
     }
     if (table)

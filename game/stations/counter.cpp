@@ -60,6 +60,8 @@ void Counter::Fields(Engine::FieldList& fields)
     fields("_coffeeParent", _coffeeParent);
     fields("_foodParent", _foodParent);
     fields("_maxItemValue", _maxItemValue);
+    fields("_coffeeGrid", _coffee.Grid());
+    fields("_foodGrid", _food.Grid());
     fields("_workerSellTimer", _workerSellTimer);
 }
 
@@ -95,8 +97,8 @@ void Counter::SetFoodCount(int count)
 
 void Counter::ItemReposition()
 {
-    _coffee.LayColumn();
-    _food.LayColumn();
+    _coffee.Lay();
+    _food.Lay();
 }
 
 void Counter::OnEnable()

@@ -44,6 +44,8 @@ public:
     Engine::Object& FoodParent() const { return *_foodParent; }
     Engine::List<Engine::Ref<Item>>& GetCoffeeList() { return _coffee.Items(); }
     Engine::List<Engine::Ref<Item>>& GetFoodList() { return _food.Items(); }
+    ItemStack& CoffeeStack() { return _coffee; }
+    ItemStack& FoodStack() { return _food; }
     /// The most that stocking puts on either stack.
     int MaxItemValue() const { return _maxItemValue; }
     const Engine::List<float>& WorkerSellTimer() const { return _workerSellTimer; }

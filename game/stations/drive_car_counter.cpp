@@ -53,6 +53,7 @@ void DriveCarCounter::Fields(Engine::FieldList& fields)
     fields("itemType", itemType);
     fields("_itemParent", _itemParent);
     fields("_maxItemValue", _maxItemValue);
+    fields("_itemGrid", _items.Grid());
     fields("_workerSellTimer", _workerSellTimer);
     fields("_sellPrice", _sellPrice);
 }
@@ -91,7 +92,7 @@ void DriveCarCounter::SetItemCount(int count)
 
 void DriveCarCounter::ItemReposition()
 {
-    _items.LayColumn();
+    _items.Lay();
 }
 
 void DriveCarCounter::OnEnable()

@@ -43,6 +43,7 @@ public:
     void SetLevel(int level) { _level = level; }
     Engine::Object& ItemParent() const { return *_itemParent; }
     Engine::List<Engine::Ref<Item>>& GetItems() { return _items.Items(); }
+    ItemStack& Stack() { return _items; }
     int MaxItemValue() const { return _maxItemValue; }
     float WorkerSellTimer() const { return _workerSellTimer; }
     void SetWorkerSellTimer(float seconds) { _workerSellTimer = seconds; }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/time.h"
+#include "engine/graphics/model_renderer.h"
 
 #include <algorithm>
 
@@ -93,8 +94,16 @@ void Item::Update()
         SetUpdating(false);
 }
 
+void Item::SetDrawn(bool isDrawn)
+{
+    if (const Engine::Ref<Engine::ModelRenderer> renderer = Owner().Get<Engine::ModelRenderer>())
+        if (renderer->IsEnabled() != isDrawn)
+            renderer->SetEnabled(isDrawn);
+}
+
 void Item::OnDisable()
 {
+    SetDrawn(true);
     isParabola = false;
     isLocalParabola = false;
     paraboalCallback = nullptr;

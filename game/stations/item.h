@@ -32,6 +32,9 @@ public:
     void ParabolaLocal(Engine::Vec3 targetPos, float timer, float height, Del callback);
 
     bool IsFlying() const { return isParabola || isLocalParabola; }
+    /// Whether the item is drawn. A stack that shows only its lower layers leaves the goods above them undrawn; an
+    /// item that leaves for its pool is drawn again.
+    void SetDrawn(bool isDrawn);
 
     ItemType itemType = ItemType::Coffee;
     /// Metres: the cell of a grid (x, z) and the step of a stack (y).

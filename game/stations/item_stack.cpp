@@ -1,8 +1,12 @@
 #include "game/stations/item_stack.h"
 
+#include "engine/assets/fields.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
 #include "game/stations/transfer.h"
+
+#include <algorithm>
+#include <array>
 
 namespace
 {
@@ -57,7 +61,7 @@ void ItemStack::Restore(ItemType kind, Engine::Object& root, int count)
         item.Owner().SetLocalScale(Engine::kOne);
         _items.Add(item);
     }
-    LayColumn();
+    Lay();
 }
 
 int ItemStack::DropGone()
@@ -72,26 +76,66 @@ int ItemStack::DropGone()
     return lowest;
 }
 
-void ItemStack::LayColumn()
+void ItemStack::Lay()
 {
     DropGone();
+    // Each place's pile stands where its bottom item lies, so that goods of other sizes sit straight on it.
+    std::array<Engine::Vec3, ItemGrid::kMostPlaces> tops{};
+    const int places = std::clamp(_grid.Places(), 1, ItemGrid::kMostPlaces);
+    const int drawn = _grid.layers > 0 ? places * _grid.layers : _items.Count();
     for (int i = 0; i < _items.Count(); ++i)
     {
         Item& item = *_items[i];
-        Settle(item, {0, static_cast<float>(i) * item.itemSizeY, 0});
+        if (_grid.layers > 0)
+            item.SetDrawn(i < drawn);
+        Engine::Vec3& top = tops[static_cast<size_t>(i % places)];
+        if (i < places)
+        {
+            const Engine::Vec3 place = _grid.Place(i, item);
+            top = {place.x, 0, place.z};
+        }
+        Settle(item, top);
+        top.y += item.itemSizeY;
     }
 }
 
-void ItemStack::LayRunning()
+Engine::Vec3 ItemStack::NextPlace(const Item& item) const
 {
-    DropGone();
-    float height = 0;
-    for (const auto& entry : _items)
-    {
-        Item& item = *entry;
-        Settle(item, {0, height, 0});
-        height += item.itemSizeY;
-    }
+    const int places = std::clamp(_grid.Places(), 1, ItemGrid::kMostPlaces);
+    const int index = _items.Count();
+    const int first = index % places;
+    const Item* bottom = index >= places ? _items[first].Get() : nullptr;
+    Engine::Vec3 place = _grid.Place(first, bottom ? *bottom : item);
+    place.y = 0;
+    // A good that goes above the drawn layers lands on the top of them and is not drawn from then on, so that it
+    // flies no higher than the stack looks.
+    const int below = _grid.layers > 0 ? std::min(index, places * _grid.layers) : index;
+    for (int i = first; i < below; i += places)
+        if (const Item* under = _items[i].Get())
+            place.y += under->itemSizeY;
+    return place;
+}
+
+void ItemGrid::Fields(Engine::FieldList& fields)
+{
+    fields("raw", raw);
+    fields("col", col);
+    fields("layers", layers);
+}
+
+void ItemGrid::Check() const
+{
+    Engine::Require(raw > 0 && col > 0, "raw", "a layer needs at least one place");
+    Engine::Require(Places() <= kMostPlaces, "col", "a layer has at most 16 places");
+    Engine::Require(layers >= 0, "layers", "must be 0 or more");
+}
+
+int ItemGrid::ShownIndex(int index) const
+{
+    const int drawn = Places() * layers;
+    if (layers <= 0 || index < drawn)
+        return index;
+    return drawn - Places() + index % Places();
 }
 
 Engine::Vec3 ItemGrid::Place(int index, const Item& item) const

@@ -7,11 +7,37 @@
 
 namespace Engine
 {
+class FieldList;
 class Transform;
-}
+} // namespace Engine
+
+/// A floor grid of `raw` places along forward and `col` rows along right per layer, centred on the root, layers
+/// rising. Bills and cups lie on one, and the goods of a station's stack.
+struct ItemGrid
+{
+    /// Places a station's stack may have in a layer.
+    static constexpr int kMostPlaces = 16;
+
+    int raw = 4;
+    int col = 2;
+    /// Layers drawn at most, 0 for all of them. Goods above them stay on the stack, counted and undrawn, and show
+    /// again as those below are taken: on a table, where the orders of a few guests would otherwise rise into a tower
+    /// that hides the room behind it, and on a counter or a window, which hold fifty goods.
+    int layers = 0;
+
+    void Fields(Engine::FieldList& fields);
+    void Check() const;
+    int Places() const { return raw * col; }
+    /// The local place of item `index`, with that item's sizes.
+    Engine::Vec3 Place(int index, const Item& item) const;
+    /// Where item `index` is seen: above the drawn layers, at its place on the top one of them.
+    int ShownIndex(int index) const;
+};
 
 /// The goods on a station, a table or a pile: bottom first, top last. It only refers to them; they belong to their
-/// pool. Every station keeps its goods in one of these, and lays them out in one of three ways.
+/// pool. Every station keeps its goods in one of these. They lie on its grid, each on the one below it in its place,
+/// so that a station's goods stand in a few short piles side by side rather than one tall column; a grid of one
+/// place is a column.
 class ItemStack
 {
 public:
@@ -39,22 +65,17 @@ public:
     /// `Count()` when nothing did.
     int DropGone();
 
-    /// A column: item i at i times its own height, upright. A sliding item only gets its height set.
-    void LayColumn();
-    /// Goods of mixed heights, each on the ones below it (tables and carriers). A sliding item only gets its height.
-    void LayRunning();
+    /// Lays every item in its place on the grid, upright, on the goods below it there, whatever their heights. A
+    /// sliding item only gets its height set.
+    void Lay();
+    /// The local place where `item` would lie if it came on top now.
+    Engine::Vec3 NextPlace(const Item& item) const;
+
+    /// The grid of a station's stack is data; a column until it is set.
+    ItemGrid& Grid() { return _grid; }
+    const ItemGrid& Grid() const { return _grid; }
 
 private:
     Engine::List<Engine::Ref<Item>> _items;
-};
-
-/// A floor grid of `raw` places along forward and `col` rows along right per layer, centred on the root, layers
-/// rising. Bills and cups lie on one.
-struct ItemGrid
-{
-    int raw = 4;
-    int col = 2;
-
-    /// The local place of item `index`, with that item's sizes.
-    Engine::Vec3 Place(int index, const Item& item) const;
+    ItemGrid _grid{1, 1};
 };

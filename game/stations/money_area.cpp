@@ -61,6 +61,7 @@ void MoneyArea::Fields(Engine::FieldList& fields)
     fields("moneyCount", moneyCount);
     fields("raw", raw);
     fields("col", col);
+    fields("layers", layers);
     fields("addMoneyTime", addMoneyTime);
     fields("moneyGetTime", moneyGetTime);
     fields("pickUpTime", pickUpTime);
@@ -71,6 +72,7 @@ void MoneyArea::Check() const
 {
     Engine::Require(moneyCount >= 0, "moneyCount", "must be 0 or more");
     Engine::Require(raw > 0 && col > 0, "raw", "a layer needs at least one place");
+    Engine::Require(layers > 0, "layers", "a pile shows at least one layer");
     Engine::Require(moneyValueOffset > 0, "moneyValueOffset", "must be more than 0");
     Engine::Require(addMoneyTime > 0 && pickUpTime > 0, "addMoneyTime", "times must be more than 0");
 }
@@ -114,9 +116,17 @@ int MoneyArea::SavedMoneyCount() const
     return static_cast<int>(std::min<int64_t>(count, std::numeric_limits<int>::max()));
 }
 
+int MoneyArea::ShownRoom() const
+{
+    int shownLayers = layers;
+    if (_billHeight > 0)
+        shownLayers = std::min(shownLayers, std::max(static_cast<int>(kTallest / _billHeight), 1));
+    return std::min(raw * col * shownLayers, kRoom);
+}
+
 void MoneyArea::PutBills(int64_t count)
 {
-    for (; count > 0 && _money.Count() < kRoom; --count)
+    for (; count > 0 && _money.Count() < ShownRoom(); --count)
         GetMoney();
     _keptBills += std::max<int64_t>(count, 0);
 }
@@ -152,7 +162,7 @@ void MoneyArea::SetMoneyCount(int count)
 {
     count = std::max(count, 0);
     _keptBills = 0;
-    const int shown = std::min(count, kRoom);
+    const int shown = std::min(count, ShownRoom());
     while (_money.Count() > shown)
         if (Item* bill = _money.TakeTop())
             Transfer::GiveBack(*bill);
@@ -171,12 +181,13 @@ void MoneyArea::SetMoneyCount(int count)
 
 void MoneyArea::GetMoney()
 {
-    if (_money.Count() >= kRoom)
+    if (_money.Count() >= ShownRoom())
     {
         ++_keptBills;
         return;
     }
     Item& bill = Transfer::Take(ItemType::Money);
+    _billHeight = bill.itemSizeY;
     bill.Owner().SetParent(Owner(), Engine::Keep::WorldPose);
     _money.Add(bill);
     // Only the new bill needs a place: those below it lie where they were.
@@ -223,32 +234,49 @@ void MoneyArea::MoneyReposition()
 
 void MoneyArea::PickUpMoney()
 {
-    GameManager& game = Transfer::Game();
-    // The bills above the room go into the wallet in one go, before those that show.
-    if (_keptBills > 0)
+    // The bills kept as a number lie above those that show, so they go first, at the same pace and with as many
+    // flights as if they showed: the pile stays full until they are gone.
+    const int64_t left = int64_t{_money.Count()} + _keptBills - 1;
+    if (left < 0)
     {
-        game.AddMoney(_keptBills * moneyValueOffset * game.CurStageData().MoneyUnit());
-        _keptBills = 0;
+        // Nothing to take: the time saved up towards the next bill would only spin, so the next look is a frame on.
+        pickUpWaitMS = 0;
         return;
     }
-    Item* bill = _money.TakeTop();
-    if (!bill)
-        return;
-    _laidCount = std::min(_laidCount, _money.Count());
-    Cover(_money.Count() - raw * col, false);
-    const int left = _money.Count();
     const double now = Engine::Time::Now();
-    if (left >= kFlyingBills && now - moneyGetTimer <= moneyGetTime)
+    const bool isCredited = left >= kFlyingBills && now - moneyGetTimer <= moneyGetTime;
+    if (_keptBills > 0 && isCredited)
     {
-        Transfer::GiveBack(*bill);
-        game.AddMoney(int64_t{game.CurStageData().MoneyUnit()} * moneyValueOffset);
+        --_keptBills;
+        Credit(1);
         return;
+    }
+    Item* bill = nullptr;
+    if (_keptBills > 0)
+    {
+        --_keptBills;
+        bill = &KeptBill();
+    }
+    else
+    {
+        bill = _money.TakeTop();
+        if (!bill)
+            return;
+        _laidCount = std::min(_laidCount, _money.Count());
+        Cover(_money.Count() - raw * col, false);
+        if (isCredited)
+        {
+            Transfer::GiveBack(*bill);
+            Credit(1);
+            return;
+        }
     }
     if (left > kFlyingBills)
         moneyGetTimer = now;
 
     HapticTap::Light();
     Transfer::Detach(*bill, false);
+    GameManager& game = Transfer::Game();
     Player& player = game.Player();
     const Engine::Ref<MoneyArea> pile = *this;
     const Engine::Ref<Item> flying = *bill;
@@ -267,6 +295,37 @@ void MoneyArea::PickUpMoney()
                            area->GuideHint();
                        }
                    });
+}
+
+void MoneyArea::CreditDueBills()
+{
+    // A frame may be due millions of bills of a big pile. Past the first bill of the frame every one of them would
+    // go straight into the wallet, as the flights wait for `moneyGetTime`: so those kept as a number go in one sum.
+    const auto due = static_cast<int64_t>(pickUpWaitMS / pickUpWaitTime) - 1;
+    if (due <= 0 || _keptBills == 0 || Engine::Time::Now() - moneyGetTimer > moneyGetTime)
+        return;
+    // The last `kFlyingBills` fly, as ever.
+    const int64_t bills = std::min({due, _keptBills, int64_t{_money.Count()} + _keptBills - kFlyingBills});
+    if (bills <= 0)
+        return;
+    _keptBills -= bills;
+    Credit(bills);
+    pickUpWaitMS -= static_cast<float>(static_cast<double>(bills) * pickUpWaitTime);
+}
+
+Item& MoneyArea::KeptBill()
+{
+    Item& bill = Transfer::Take(ItemType::Money);
+    bill.Owner().SetParent(Owner(), Engine::Keep::WorldPose);
+    bill.Transform().SetLocalPosition(ItemGrid{raw, col}.Place(_money.Count(), bill));
+    bill.Transform().SetLocalRotation(Engine::kNoRotation);
+    return bill;
+}
+
+void MoneyArea::Credit(int64_t count)
+{
+    GameManager& game = Transfer::Game();
+    game.AddMoney(count * moneyValueOffset * game.CurStageData().MoneyUnit());
 }
 
 void MoneyArea::GuideHint()
@@ -328,6 +387,7 @@ Engine::Routine MoneyArea::PickUpMoneyUpdate()
             continue;
         }
         PickUpMoney();
+        CreditDueBills();
         while (pickUpWaitMS <= pickUpWaitTime)
         {
             pickUpWaitMS += Engine::Time::SmoothDelta();
@@ -362,7 +422,8 @@ void MoneyArea::OnPlayerArrived()
     {
         firstAdd = false;
         Transfer::Sound().PlayFX(SoundId::GetMoney);
-        pickUpWaitTime = std::min(pickUpTime / static_cast<float>(_money.Count()), Transfer::kLongestWait);
+        const auto bills = static_cast<float>(int64_t{_money.Count()} + _keptBills);
+        pickUpWaitTime = std::min(pickUpTime / bills, Transfer::kLongestWait);
         pickUpWaitMS = 0;
     }
 }
@@ -380,8 +441,7 @@ void MoneyArea::PayFlyingBills()
 {
     if (_flyingBills == 0)
         return;
-    GameManager& game = Transfer::Game();
-    game.AddMoney(int64_t{_flyingBills} * moneyValueOffset * game.CurStageData().MoneyUnit());
+    Credit(_flyingBills);
     _flyingBills = 0;
 }
 

@@ -16,9 +16,10 @@ class Player;
 class MoneyArea : public PlayerSpot<Area>
 {
 public:
-    /// Room the pile is made with, so that it never grows in play. Bills beyond it lie far above the screen: the pile
-    /// keeps them as a number, and they are saved and collected like the rest.
+    /// Room the pile's list is made with, so that it never grows in play.
     static constexpr int kRoom = 5000;
+    /// No pile stands taller than a person, in metres, whatever `layers` says.
+    static constexpr float kTallest = 1.9f;
     /// While this many bills or more remain, only one bill a `moneyGetTime` flies; the others go straight into the
     /// wallet.
     static constexpr int kFlyingBills = 10;
@@ -36,7 +37,7 @@ public:
     void ClearMoney();
     /// One bill from the pool onto the top of the pile.
     void GetMoney();
-    /// Collects the top bill.
+    /// Collects the top bill: one of those kept as a number while there are any, else the top one that shows.
     void PickUpMoney();
     /// Puts the collected bills still in the air into the wallet now, for their flights are about to end unlanded.
     void PayFlyingBills();
@@ -51,6 +52,8 @@ public:
     /// What the save keeps: the bills lying here, those kept as a number and those still to appear, at most the
     /// largest count that the save holds.
     int SavedMoneyCount() const;
+    /// Bills the pile shows at most: full layers of `raw` by `col`, no taller than `kTallest`.
+    int ShownRoom() const;
     /// Currency units that payments have brought to this pile since it was made, whether or not they show yet.
     int64_t ReceivedMoney() const { return _receivedMoney; }
     bool IsActiveTrigger() const { return isActiveTrigger; }
@@ -83,8 +86,14 @@ private:
     void Cover(int index, bool isCovered);
     /// The bills of the top layer show whole.
     void UncoverTop();
-    /// `count` bills onto the pile at once: from the pool while there is room, and beyond it as a number.
+    /// `count` bills onto the pile at once: from the pool while there is room to show them, and beyond it as a number.
     void PutBills(int64_t count);
+    /// The bill that flies when one kept as a number is collected: from the pool, where the next bill would lie.
+    Item& KeptBill();
+    /// Credits at once the bills kept as a number that are due within the frame.
+    void CreditDueBills();
+    /// Puts `count` bills into the wallet.
+    void Credit(int64_t count);
     /// When the pile has been emptied: shows the guide's step again if the player can now pay for its pad.
     void GuideHint();
 
@@ -95,14 +104,21 @@ private:
     int _laidCount = 0;
     /// Collected bills in the air, worth `moneyValueOffset` each; the wallet gets them as they land.
     int _flyingBills = 0;
-    /// Bills above the room; while there are any, the room is full.
+    /// Bills beyond those the pile shows; while there are any, it shows all it can.
     int64_t _keptBills = 0;
+    /// Height of a bill, known once the pile has taken one; 0 before.
+    float _billHeight = 0;
     int64_t _receivedMoney = 0;
 
 protected:
     /// Bills along the pile's forward axis per row, and rows per layer.
     int raw = 4;
     int col = 2;
+    /// Layers the pile shows at most. Past them it looks full, and the bills beyond are kept as a number: a pile
+    /// that showed every bill would grow without end in an idle cafe, into a tower that hides the counter and the
+    /// queue behind it and costs a new object for each bill. Below that every bill shows, so two piles of different
+    /// sums look different.
+    int layers = 5;
     bool isActiveTrigger = false;
     bool isAddMoney = false;
     int currentAddMoneyCount = 0;

@@ -45,6 +45,8 @@ void PackageTable::Fields(Engine::FieldList& fields)
     fields("_delay", _delay);
     fields("_maxItemValue", _maxItemValue);
     fields("_maxIngredientValue", _maxIngredientValue);
+    fields("_itemGrid", _storageItems.Grid());
+    fields("_ingredientGrid", _storageIngredients.Grid());
     fields("_maxIngredientObject", _maxIngredientObject);
     fields("_maxItemObject", _maxItemObject);
 }
@@ -89,12 +91,12 @@ void PackageTable::SetItemCount(int count)
 
 void PackageTable::ItemReposition()
 {
-    _storageItems.LayColumn();
+    _storageItems.Lay();
 }
 
 void PackageTable::IngredientReposition()
 {
-    _storageIngredients.LayColumn();
+    _storageIngredients.Lay();
 }
 
 int PackageTable::MostPackages() const
@@ -212,14 +214,15 @@ Engine::Routine PackageTable::Storage()
         Item& cup = *top;
         // Cups still in flight are not on the stack yet: a quick run aims several at one height, and the re-stack
         // puts them right.
-        const Engine::Vec3 target = Transfer::StackTarget(*ingredientsTransform, storageItemCount, cup);
+        const Engine::Vec3 target =
+            Transfer::StackTarget(*ingredientsTransform, _storageIngredients, storageItemCount, cup);
         Transfer::Click(remaining, current);
         Transfer::Detach(cup, true);
         const Engine::Ref<PackageTable> table = *this;
         const Engine::Ref<Item> flying = cup;
         cup.Parabola(target, Item::kFlightSeconds, Item::kArcHeight, [table, flying] {
             PackageTable& landed = *table;
-            Transfer::Settle(*flying, *landed.ingredientsTransform);
+            Transfer::Settle(*flying, *landed.ingredientsTransform, landed._storageIngredients);
             landed._storageIngredients.Add(*flying);
             landed.IngredientReposition();
         });
@@ -323,8 +326,7 @@ bool PackageTable::PackOne(int packages)
     made.SetRotation(Engine::kNoRotation);
     made.SetLocalScale(Engine::kOne);
     made.SetActive(true);
-    const Engine::Vec3 target =
-        itemsTransform->Position() + Engine::kUp * (static_cast<float>(packages) * package.itemSizeY);
+    const Engine::Vec3 target = itemsTransform->ToWorld(_storageItems.Grid().Place(_storageItems.Grid().ShownIndex(packages), package));
     const Engine::Ref<PackageTable> table = *this;
     const Engine::Ref<Item> flying = package;
     package.Parabola(target, Item::kFlightSeconds, Item::kArcHeight, [table, flying] {

@@ -52,6 +52,7 @@ public:
     void ItemReposition();
     /// Coffee waiting to be packed.
     Engine::List<Engine::Ref<Item>>& StorageIngredients() { return _storageIngredients.Items(); }
+    ItemStack& IngredientStack() { return _storageIngredients; }
     int MaxIngredientValue() const { return _maxIngredientValue; }
     void IngredientReposition();
     bool HasClerk() const;

@@ -68,7 +68,7 @@ void ShowCase::SetItemCount(int count)
 
 void ShowCase::ItemReposition()
 {
-    _items.LayColumn();
+    _items.Lay();
 }
 
 void ShowCase::OnEnable()

@@ -28,15 +28,15 @@ Engine::Routine Stocking::Run(Stocking stocking)
             break;
 
         Item& item = *top;
-        const Engine::Vec3 target = Transfer::StackTarget(*stocking.root, count, item);
+        const Engine::Vec3 target = Transfer::StackTarget(*stocking.root, stack, count, item);
         Transfer::Click(remaining, current);
         Transfer::Detach(item, true);
         const Engine::Ref<Item> flying = item;
         ItemStack* const onto = &stack;
         item.Parabola(target, Item::kFlightSeconds, Item::kArcHeight, [flying, onto, root = stocking.root] {
-            Transfer::Settle(*flying, *root);
+            Transfer::Settle(*flying, *root, *onto);
             onto->Add(*flying);
-            onto->LayColumn();
+            onto->Lay();
         });
         ++count;
         Transfer::TakeFromPlayer(item);

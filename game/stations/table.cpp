@@ -49,6 +49,7 @@ void Table::Fields(Engine::FieldList& fields)
     fields("moneyArea", moneyArea);
     fields("chairs", chairs);
     fields("_itemParent", _itemParent);
+    fields("_itemGrid", _getItems.Grid());
     fields("itemType", itemType);
     fields("garbageType", garbageType);
     fields("isBarTable", isBarTable);
@@ -86,7 +87,7 @@ void Table::CleaningTable()
 
 void Table::ItemReposition()
 {
-    _getItems.LayRunning();
+    _getItems.Lay();
 }
 
 void Table::SetGarbage(GarbageType kind)

@@ -55,6 +55,7 @@ public:
     void SetCupCount(int count);
 
     Engine::List<Engine::Ref<Item>>& GetItems() { return _getItems.Items(); }
+    ItemStack& Stack() { return _getItems; }
     Engine::Object& ItemParent() const { return *_itemParent; }
     Engine::Transform& ThisTransform() const { return Transform(); }
     bool IsDirty() const { return static_cast<bool>(garbage); }

@@ -17,6 +17,7 @@
 #include "game/core/sound_manager.h"
 #include "game/interface/guide_manager.h"
 #include "game/stations/item.h"
+#include "game/stations/item_stack.h"
 #include "game/stations/order_balloon_manager.h"
 
 #include <algorithm>
@@ -87,13 +88,14 @@ void Transfer::GiveBack(Item& item)
     Pools().PushToPool(item.itemType, item.Owner());
 }
 
-void Transfer::Settle(Item& item, Engine::Object& root)
+void Transfer::Settle(Item& item, Engine::Object& root, const ItemStack& onto)
 {
     Engine::Object& object = item.Owner();
     object.SetParent(root, Engine::Keep::WorldPose);
     object.SetLocalScale(Engine::kOne);
-    Engine::Tweens::MoveLocal(object, Engine::Axis::X, 0, kSlideSeconds);
-    Engine::Tweens::MoveLocal(object, Engine::Axis::Z, 0, kSlideSeconds);
+    const Engine::Vec3 place = onto.NextPlace(item);
+    Engine::Tweens::MoveLocal(object, Engine::Axis::X, place.x, kSlideSeconds);
+    Engine::Tweens::MoveLocal(object, Engine::Axis::Z, place.z, kSlideSeconds);
 }
 
 Item* Transfer::PlayerTop(ItemType kind)
@@ -131,10 +133,12 @@ void Transfer::HandToCustomer(Customer& customer, Item& item, bool keepScale)
         animator->SetFloat("Carry", 1);
 }
 
-Engine::Vec3 Transfer::StackTarget(const Engine::Object& root, int count, const Item& item)
+Engine::Vec3 Transfer::StackTarget(const Engine::Object& root, const ItemStack& stack, int count, const Item& item)
 {
     const Engine::Vec3 base = root.Position();
-    const Engine::Vec3 target = base + Engine::kUp * (static_cast<float>(count) * item.itemSizeY);
+    // One kind of goods to a stack, so the count tells the place, with the items still in the air; above the drawn
+    // layers, the place on the top one.
+    const Engine::Vec3 target = root.ToWorld(stack.Grid().Place(stack.Grid().ShownIndex(count), item));
     return count > 0 ? PullBack(target, base, item.Transform().Position()) : target;
 }
 

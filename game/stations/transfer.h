@@ -70,8 +70,8 @@ public:
     /// Gives an item back to the pool of its kind.
     static void GiveBack(Item& item);
 
-    /// Parents a landed item to `root` and slides it into the column's x and z.
-    static void Settle(Item& item, Engine::Object& root);
+    /// Parents a landed item to `root` and slides it across to its place on top of `onto`, which it joins next.
+    static void Settle(Item& item, Engine::Object& root, const ItemStack& onto);
 
     /// The player's top item when it is of `kind`; null when the player carries nothing or another kind on top.
     static Item* PlayerTop(ItemType kind);
@@ -80,9 +80,9 @@ public:
     /// A sold item that has landed joins what `customer` holds, on top, and the customer carries. At scale 1, unless
     /// `keepScale`.
     static void HandToCustomer(Customer& customer, Item& item, bool keepScale = false);
-    /// Where an item lifted off the player lands on a stack of `count` items under `root`: on top, and, when the
-    /// stack is not empty, pulled back towards the item's side.
-    static Engine::Vec3 StackTarget(const Engine::Object& root, int count, const Item& item);
+    /// Where an item lifted off the player lands as the `count`-th of `stack` under `root`: in its place on the
+    /// stack's grid, and, when the stack is not empty, pulled back towards the item's side.
+    static Engine::Vec3 StackTarget(const Engine::Object& root, const ItemStack& stack, int count, const Item& item);
 
     /// The routine "Reposition" of a station that keeps stacks of its own: `restack` every `kRestackSeconds`, the
     /// first time that long after it starts, for as long as the station is enabled.

@@ -15,12 +15,11 @@ const std::vector<std::string> kBusyGame = {"--prefs", TABLEHOP_BUSY_GAME, "--no
 constexpr const char* kWarmUp = "play purchases=1 limit=240";
 constexpr const char* kSteadyPlay = "play purchases=1 limit=60";
 /// What steady play and the busiest frame may cost at most: fewer than one allocation in ten frames, 150 draw calls
-/// and 170,000 triangles in view. The aim is 150,000; a view with the counter's and the tables' columns of goods in
-/// it together holds up to about 163,000, and which frames show one depends on where the player's walk stands.
+/// and 150,000 triangles in view, wherever the player's walk stands when a frame is drawn.
 constexpr int64_t kFramesPerAllocation = 10;
-constexpr int kMostTrianglesInView = 170000;
+constexpr int kMostTrianglesInView = 150000;
 /// With those drawn into the shadow map, which are not seen themselves.
-constexpr int kMostTriangles = 220000;
+constexpr int kMostTriangles = 200000;
 constexpr int kMostDrawCalls = 150;
 /// Frames drawn 20 s of play apart.
 constexpr int kShots = 12;

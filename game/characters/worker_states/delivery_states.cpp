@@ -43,25 +43,24 @@ struct StockSide
     Ref<Worker> Station::*claim;
     bool Station::*workFlag;
     bool Station::*playerFlag;
-    List<Ref<Item>>& (*stack)(Station&);
+    ItemStack& (*stack)(Station&);
     Object* (*base)(Station&);
     int (*limit)(const Station&);
     void (*restack)(Station&);
 };
 
-constexpr StockSide<Counter> kCounterCoffee{
-    &Counter::workerTarget,
-    &Counter::workerStorageCoffeeEnter,
-    &Counter::isPlayerStorageCoffeeEnter,
-    [](Counter& counter) -> List<Ref<Item>>& { return counter.GetCoffeeList(); },
-    [](Counter& counter) { return &counter.CoffeeParent(); },
-    [](const Counter& counter) { return counter.MaxItemValue(); },
-    [](Counter& counter) { counter.ItemReposition(); }};
+constexpr StockSide<Counter> kCounterCoffee{&Counter::workerTarget,
+                                            &Counter::workerStorageCoffeeEnter,
+                                            &Counter::isPlayerStorageCoffeeEnter,
+                                            [](Counter& counter) -> ItemStack& { return counter.CoffeeStack(); },
+                                            [](Counter& counter) { return &counter.CoffeeParent(); },
+                                            [](const Counter& counter) { return counter.MaxItemValue(); },
+                                            [](Counter& counter) { counter.ItemReposition(); }};
 
 constexpr StockSide<Counter> kCounterFood{&Counter::workerTarget,
                                           &Counter::workerStorageFoodEnter,
                                           &Counter::isPlayerStorageFoodEnter,
-                                          [](Counter& counter) -> List<Ref<Item>>& { return counter.GetFoodList(); },
+                                          [](Counter& counter) -> ItemStack& { return counter.FoodStack(); },
                                           [](Counter& counter) { return &counter.FoodParent(); },
                                           [](const Counter& counter) { return counter.MaxItemValue(); },
                                           [](Counter& counter) { counter.ItemReposition(); }};
@@ -70,19 +69,18 @@ constexpr StockSide<PackageTable> kPackageInput{
     &PackageTable::workerIngredientTarget,
     &PackageTable::workerIngredientStorageEnter,
     &PackageTable::isPlayerIngredientEnter,
-    [](PackageTable& table) -> List<Ref<Item>>& { return table.StorageIngredients(); },
+    [](PackageTable& table) -> ItemStack& { return table.IngredientStack(); },
     [](PackageTable& table) { return table.ingredientsTransform.Get(); },
     [](const PackageTable& table) { return table.MaxIngredientValue(); },
     [](PackageTable& table) { table.IngredientReposition(); }};
 
-constexpr StockSide<DriveCarCounter> kWindow{
-    &DriveCarCounter::workerTarget,
-    &DriveCarCounter::workerStorageEnter,
-    &DriveCarCounter::isPlayerStorageEnter,
-    [](DriveCarCounter& counter) -> List<Ref<Item>>& { return counter.GetItems(); },
-    [](DriveCarCounter& counter) { return &counter.ItemParent(); },
-    [](const DriveCarCounter& counter) { return counter.MaxItemValue(); },
-    [](DriveCarCounter& counter) { counter.ItemReposition(); }};
+constexpr StockSide<DriveCarCounter> kWindow{&DriveCarCounter::workerTarget,
+                                             &DriveCarCounter::workerStorageEnter,
+                                             &DriveCarCounter::isPlayerStorageEnter,
+                                             [](DriveCarCounter& counter) -> ItemStack& { return counter.Stack(); },
+                                             [](DriveCarCounter& counter) { return &counter.ItemParent(); },
+                                             [](const DriveCarCounter& counter) { return counter.MaxItemValue(); },
+                                             [](DriveCarCounter& counter) { counter.ItemReposition(); }};
 
 /// The stacks of a station that take goods of one kind, in the order they are tried; empty entries take nothing.
 template <class Station>
@@ -174,7 +172,8 @@ void Throw(Item& item, Station& station, const StockSide<Station>* side, int cou
         offset = kLandingShare * (item.Transform().Position() - base.Position());
         offset.y = 0;
     }
-    const Vec3 landing = base.Position() + offset + kUp * (static_cast<float>(count) * item.itemSizeY);
+    const ItemGrid& grid = side->stack(station).Grid();
+    const Vec3 landing = base.ToWorld(grid.Place(grid.ShownIndex(count), item)) + offset;
     item.Owner().SetParent(nullptr, Keep::WorldPose);
     Tweens::Kill(item.Owner());
     const Ref<Item> flying = item;
@@ -190,10 +189,12 @@ void Throw(Item& item, Station& station, const StockSide<Station>* side, int cou
             Transfer::GiveBack(*flying);
             return;
         }
+        ItemStack& stack = side->stack(*at);
+        const Vec3 place = stack.NextPlace(*flying);
         flying->Owner().SetParent(root, Keep::WorldPose);
-        Tweens::MoveLocal(flying->Owner(), Axis::X, 0, Transfer::kSlideSeconds);
-        Tweens::MoveLocal(flying->Owner(), Axis::Z, 0, Transfer::kSlideSeconds);
-        side->stack(*at).Add(*flying);
+        Tweens::MoveLocal(flying->Owner(), Axis::X, place.x, Transfer::kSlideSeconds);
+        Tweens::MoveLocal(flying->Owner(), Axis::Z, place.z, Transfer::kSlideSeconds);
+        stack.Add(*flying);
         side->restack(*at);
     });
 }

@@ -2,6 +2,7 @@
 // or brings it back wrong after a restart, and most of them without a word.
 #include "engine/assets/resources.h"
 #include "engine/canvas/label.h"
+#include "engine/graphics/model_renderer.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scene.h"
 #include "engine/sprites/icon_sheet.h"
@@ -349,6 +350,85 @@ TEST_P(StageContentTest, PilesAndLastingPadsKeepClearOfTheSaleSpotsAndOfEachOthe
                                   a.min.z < b.max.z - kTouch && b.min.z < a.max.z - kTouch;
             EXPECT_FALSE(overlaps) << areas[i].first << " and " << areas[j].first;
         }
+}
+
+TEST_P(StageContentTest, FullStationsAndPilesStandLowerThanAPersonAndPilesKeepToTheirSpot)
+{
+    // Everything filled to the most it holds, a pile far beyond what it shows: what is drawn rises no higher than a
+    // person, so that it hides neither the queue nor the player behind it.
+    constexpr float kPerson = 1.9f;
+    ShowTheStageAlone();
+    Step();
+    std::vector<Object*> owners;
+    Scene::ForEachObject(Include::Inactive, [&](Object& object) {
+        if (IsInStage(object) && (object.Get<Counter>() || object.Get<DriveCarCounter>() ||
+                                  object.Get<PackageTable>() || object.Get<CoffeeMachine>()))
+            owners.push_back(&object);
+    });
+    for (Object* owner : owners)
+        for (Object* up = owner; up; up = up->Parent().Get())
+            up->SetActive(true);
+
+    const auto most = [](const List<int>& grades) { return *std::max_element(grades.begin(), grades.end()); };
+    const auto expectLow = [&](List<Ref<Item>>& goods, const std::string& what, int held) {
+        EXPECT_EQ(goods.Count(), held) << what << " keeps every good it holds";
+        for (const Ref<Item>& good : goods)
+        {
+            const auto renderer = good->Owner().Get<ModelRenderer>();
+            if (good->Owner().IsActiveInScene() && renderer && renderer->IsEnabled())
+            {
+                EXPECT_LE(good->Transform().Position().y + good->itemSizeY, kPerson) << what;
+            }
+        }
+    };
+    for (Object* owner : owners)
+    {
+        const std::string what = owner->Path();
+        if (const auto counter = owner->Get<Counter>())
+        {
+            counter->SetItemCount(counter->MaxItemValue());
+            counter->SetFoodCount(counter->MaxItemValue());
+            counter->ItemReposition();
+            expectLow(counter->GetCoffeeList(), what + " coffee", counter->MaxItemValue());
+            if (!counter->GetFoodList().IsEmpty())
+                expectLow(counter->GetFoodList(), what + " food", counter->MaxItemValue());
+        }
+        if (const auto window = owner->Get<DriveCarCounter>())
+        {
+            window->SetItemCount(window->MaxItemValue());
+            window->ItemReposition();
+            expectLow(window->GetItems(), what, window->MaxItemValue());
+        }
+        if (const auto packer = owner->Get<PackageTable>())
+        {
+            packer->SetIngredientCount(packer->MaxIngredientValue());
+            packer->SetItemCount(most(packer->MaxItemValue()));
+            packer->ItemReposition();
+            expectLow(packer->StorageIngredients(), what + " cups", packer->MaxIngredientValue());
+            expectLow(packer->StorageItems(), what + " packages", most(packer->MaxItemValue()));
+        }
+        if (const auto machine = owner->Get<CoffeeMachine>())
+        {
+            machine->SetCount(machine->CurrentMax());
+            expectLow(machine->Ingredients(), what, machine->CurrentMax());
+        }
+    }
+
+    // A pile only grows upward, within its own spot, off the walkway beside it.
+    for (const Ref<MoneyArea>& pile : TheStage().moneyAreas)
+    {
+        pile->SetMoneyCount(100000);
+        const OrientedBox spot = pile->Owner().Get<BoxTrigger>()->WorldBox();
+        const Bounds around = spot.Around();
+        for (const Ref<Item>& bill : pile->Money())
+        {
+            const Vec3 at = bill->Transform().Position();
+            EXPECT_LE(at.y + bill->itemSizeY, kPerson) << pile->Owner().Path();
+            EXPECT_TRUE(at.x > around.min.x && at.x < around.max.x && at.z > around.min.z && at.z < around.max.z)
+                << pile->Owner().Path() << " lays a bill off its spot";
+        }
+        EXPECT_EQ(pile->SavedMoneyCount(), 100000);
+    }
 }
 
 /// Every point of the shown stations that the staff walk to, with what it belongs to.

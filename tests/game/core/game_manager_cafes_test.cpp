@@ -18,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace Engine;
@@ -422,13 +423,14 @@ TEST_F(CafesTest, ChangesAtRandomMomentsLeakNoPooledObject)
         carried[stage] = ThePlayer().GetItems().Count();
         ChangeTo(1 - stage);
         ASSERT_EQ(Game().StageIndex(), 1 - stage);
-        EXPECT_EQ(Pile(1 - stage).Money().Count(), bills[1 - stage]);
+        EXPECT_EQ(Pile(1 - stage).SavedMoneyCount(), bills[1 - stage]);
+        EXPECT_EQ(Pile(1 - stage).Money().Count(), std::min(bills[1 - stage], Pile(1 - stage).ShownRoom()));
         EXPECT_EQ(ThePlayer().GetItems().Count(), carried[1 - stage]);
         EXPECT_EQ(UsedItems(), HeldItems());
     }
     QuitAndStart();
     const int stage = Game().StageIndex();
-    EXPECT_EQ(Pile(stage).Money().Count(), bills[stage]);
+    EXPECT_EQ(Pile(stage).SavedMoneyCount(), bills[stage]);
     EXPECT_EQ(ThePlayer().GetItems().Count(), carried[stage]);
 }
 

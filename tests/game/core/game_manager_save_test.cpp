@@ -16,6 +16,7 @@
 #include "tests/game/core/memory_store.h"
 #include "tests/support/world_test.h"
 
+#include <algorithm>
 #include <limits>
 
 using namespace Engine;
@@ -153,7 +154,9 @@ TEST_F(GameManagerSaveTest, AQuitAndARestartFindTheStageAsItWas)
     EXPECT_EQ(At<DoorCreateArea>("Stage0/Root/DoorPad").curCost, (CostMap{{ItemType::Money, 20}}));
     EXPECT_EQ(At<DoorCreateArea>("Stage0/Root/DoorPad2").curCost, (CostMap{{ItemType::Money, 80}}));
     // The starter pile's 10 bills and all 30 of the payment.
-    EXPECT_EQ(At<MoneyArea>("Stage0/Root/Pile").Money().Count(), 40);
+    MoneyArea& pile = At<MoneyArea>("Stage0/Root/Pile");
+    EXPECT_EQ(pile.SavedMoneyCount(), 40);
+    EXPECT_EQ(pile.Money().Count(), std::min(40, pile.ShownRoom()));
     EXPECT_EQ(ThePlayer().GetItems().Count(), 3);
     EXPECT_EQ(Game().ItemCount(), (CostMap{{ItemType::Coffee, 3}}));
     EXPECT_THAT(ThePlayer().Transform().Position(), IsNear(Vec3(12.5f, 0, -3.2f), 0.05f));
@@ -264,7 +267,8 @@ TEST_F(GameManagerSaveTest, DamagedCountsOfTheCurrentStageAreBounded)
     // The counter has two grades, and stocks up to its own capacity.
     EXPECT_EQ(At<Node>("Stage0/Root/TillSpot").grade, 1);
     EXPECT_EQ(At<Counter>("Stage0/Root/Till").GetCoffeeList().Count(), At<Counter>("Stage0/Root/Till").MaxItemValue());
-    EXPECT_EQ(At<MoneyArea>("Stage0/Root/Pile").Money().Count(), MoneyArea::kRoom);
+    EXPECT_EQ(At<MoneyArea>("Stage0/Root/Pile").SavedMoneyCount(), 2000000000);
+    EXPECT_EQ(At<MoneyArea>("Stage0/Root/Pile").Money().Count(), At<MoneyArea>("Stage0/Root/Pile").ShownRoom());
     // A negative price is left out: the first pad keeps its own, the second is given only what can be paid.
     EXPECT_EQ(At<DoorCreateArea>("Stage0/Root/DoorPad").curCost, (CostMap{{ItemType::Money, 50}}));
     EXPECT_EQ(At<DoorCreateArea>("Stage0/Root/DoorPad2").curCost, (CostMap{{ItemType::Coffee, 2}}));
@@ -277,24 +281,27 @@ TEST_F(GameManagerSaveTest, APileOfTheLargestCountIsKeptWholeSavedAgainAndCollec
     store.Put("Stage_0_moneyAreaMoneyCount", std::to_string(kMost));
     Start();
     MoneyArea& pile = At<MoneyArea>("Stage0/Root/Pile");
-    EXPECT_EQ(pile.Money().Count(), MoneyArea::kRoom) << "only the room's worth of bills are objects";
+    EXPECT_EQ(pile.Money().Count(), pile.ShownRoom()) << "only what it shows are objects";
     EXPECT_EQ(pile.SavedMoneyCount(), kMost);
 
     // A payment onto the full pile is counted with the rest, and the count stays within what the save holds.
     pile.AddMoneyCount(30);
     RunFor(2);
-    EXPECT_EQ(pile.Money().Count(), MoneyArea::kRoom);
+    EXPECT_EQ(pile.Money().Count(), pile.ShownRoom());
     EXPECT_EQ(pile.SavedMoneyCount(), kMost);
     QuitAndStart();
     EXPECT_EQ(Prefs::GetText("Stage_0_moneyAreaMoneyCount"), std::to_string(kMost));
 
-    // Collecting takes the uncounted bills first, in one go.
+    // Collecting takes the bills that do not show first, and the pile shows all it can until they are gone.
     MoneyArea& again = At<MoneyArea>("Stage0/Root/Pile");
-    again.SetMoneyCount(MoneyArea::kRoom + 1234);
-    again.PickUpMoney();
-    EXPECT_EQ(Game().Money(), 1234);
-    EXPECT_EQ(again.SavedMoneyCount(), MoneyArea::kRoom);
-    EXPECT_EQ(again.Money().Count(), MoneyArea::kRoom);
+    const int shown = again.ShownRoom();
+    again.SetMoneyCount(shown + 1234);
+    for (int bill = 0; bill < 1234; ++bill)
+        again.PickUpMoney();
+    RunFor(1);
+    EXPECT_EQ(Game().Money(), 1234) << "those in the air land in the wallet";
+    EXPECT_EQ(again.SavedMoneyCount(), shown);
+    EXPECT_EQ(again.Money().Count(), shown);
 }
 
 TEST_F(GameManagerSaveTest, TheAutosaveWritesAMinuteOfGameTimeAfterTheLastSave)

@@ -43,9 +43,9 @@ TEST_F(CoffeeMachineTest, AFreshMachineBrewsItsFirstCupAtOnceThenOneADelay)
     RunFor(5);
     EXPECT_EQ(Cups(), 6);
     EXPECT_TRUE(ShowsFull());
-    // The cups lie two to a layer across the machine.
+    // The cups lie six to a layer on the tray, three along and two across.
     const Item& top = *machine->Ingredients().Last();
-    EXPECT_THAT(top.Transform().LocalPosition(), IsNear(Vec3(0, 2 * top.itemSizeY, 0.5f * top.itemSizeZ)));
+    EXPECT_THAT(top.Transform().LocalPosition(), IsNear(Vec3(0.5f * top.itemSizeX, 0, top.itemSizeZ)));
 }
 
 TEST_F(CoffeeMachineTest, ARestoreStopsAtTheMaximum)

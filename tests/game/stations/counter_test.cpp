@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/label.h"
+#include "engine/graphics/model_renderer.h"
 #include "game/characters/customer.h"
 #include "game/stations/counter.h"
 #include "game/stations/money_area.h"
@@ -113,6 +114,30 @@ TEST_F(CounterTest, ThePlayerSellsCoffeeFirstThenFoodAndTheOrderIsPaidInFull)
     EXPECT_TRUE(guest->foodOrder.IsEmpty());
     EXPECT_FALSE(Transfer().IsActiveCustomerOrderBalloon());
     EXPECT_EQ(counter->moneyArea->SavedMoneyCount(), 17) << "the price fixed at ordering";
+}
+
+TEST_F(CounterTest, AGuestCarriesABigOrderWholeButDrawsNoMoreThanItsHeight)
+{
+    counter->SetItemCount(12);
+    Order({{ItemType::Coffee, 10}}, 50);
+    MoveTo(kSaleSpot);
+    RunFor(3);
+    ASSERT_EQ(Held(), 10);
+    const float hands = guest->ItemParent().Position().y;
+    int drawn = 0;
+    for (const Ref<Item>& cup : guest->GetItems())
+        if (cup->Owner().Get<ModelRenderer>()->IsEnabled())
+        {
+            ++drawn;
+            EXPECT_LE(cup->Transform().Position().y + cup->itemSizeY - hands, 1.0f);
+        }
+    EXPECT_EQ(drawn, 2) << "two cups rise a metre from the hands";
+    EXPECT_EQ(counter->moneyArea->SavedMoneyCount(), 50);
+
+    // A cup drawn nowhere would be lost to sight wherever it goes next.
+    Object& undrawn = guest->GetItems().Last()->Owner();
+    undrawn.SetActive(false);
+    EXPECT_TRUE(undrawn.Get<ModelRenderer>()->IsEnabled());
 }
 
 TEST_F(CounterTest, TheClerkSellsFromTheSecondGradeAtItsPace)

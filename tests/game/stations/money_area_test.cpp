@@ -8,6 +8,8 @@
 #include "game/stations/money_area.h"
 #include "tests/game/stations/station_test.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace
@@ -23,7 +25,9 @@ protected:
         LoadStation(R"(
             {"name": "Pile", "position": [0, 0, 0], "components": {"BoxTrigger": {"size": [2, 1, 2]}, "MoneyArea": {}}},
             {"name": "Other", "position": [1.5, 0, 0], "components": {"BoxTrigger": {"size": [2, 1, 2]},
-             "MoneyArea": {"moneyCount": 0}}})");
+             "MoneyArea": {"moneyCount": 0}}},
+            {"name": "Tall", "position": [10, 0, 0], "components": {"BoxTrigger": {"size": [2, 1, 2]},
+             "MoneyArea": {"moneyCount": 0, "raw": 2, "col": 1, "layers": 100}}})");
         pile = At<MoneyArea>("Stage/Pile");
         other = At<MoneyArea>("Stage/Other");
     }
@@ -95,6 +99,53 @@ TEST_F(MoneyAreaTest, CollectingAHundredBillsPaysEveryOneAndKeepsTheWallet)
     Step(3);
     EXPECT_EQ(Prefs::GetInt("Money"), 100) << "leaving the pile keeps the wallet";
     EXPECT_FALSE(pile->Owner().IsActive()) << "an empty pile hides when the player leaves";
+}
+
+TEST_F(MoneyAreaTest, APileShowsFiveLayersAtMostAndPaysEveryBillItHolds)
+{
+    const auto top = [](MoneyArea& area) {
+        float highest = 0;
+        for (const Ref<Item>& bill : area.Money())
+            highest = std::max(highest, bill->Transform().LocalPosition().y + bill->itemSizeY);
+        return highest;
+    };
+    pile->SetMoneyCount(39);
+    EXPECT_EQ(pile->Money().Count(), 39) << "below what it can show, every bill shows";
+    pile->SetMoneyCount(1000);
+    EXPECT_EQ(pile->Money().Count(), 40) << "five layers of eight";
+    EXPECT_EQ(pile->SavedMoneyCount(), 1000);
+    pile->AddMoneyCount(37);
+    RunFor(2.5f);
+    EXPECT_EQ(pile->Money().Count(), 40);
+    EXPECT_EQ(pile->SavedMoneyCount(), 1037) << "a full pile still counts what it is paid";
+
+    // Whatever its layers, no pile stands taller than a person.
+    MoneyArea& tall = At<MoneyArea>("Stage/Tall");
+    tall.SetMoneyCount(500);
+    EXPECT_LE(top(tall), MoneyArea::kTallest);
+    EXPECT_GT(top(tall), MoneyArea::kTallest - 2 * tall.Money().Last()->itemSizeY);
+    EXPECT_EQ(tall.SavedMoneyCount(), 500);
+
+    // The bills it does not show go first, at the pace of a pile that showed them all: it stays full meanwhile.
+    MoveTo(pile->Owner().Position());
+    RunFor(0.3f);
+    EXPECT_EQ(pile->Money().Count(), 40);
+    EXPECT_GT(Game().Money(), 0);
+    RunFor(1);
+    EXPECT_TRUE(pile->Money().IsEmpty());
+    EXPECT_EQ(pile->SavedMoneyCount(), 0);
+    EXPECT_EQ(Game().Money(), 1037) << "the wallet gets every bill the pile held";
+    EXPECT_FALSE(ThePlayer().isAreaEnter);
+    MoveTo(kAway);
+    Step(3);
+    EXPECT_EQ(Prefs::GetInt("Money"), 1037);
+
+    // However much it holds, a pile is collected in the time of any other.
+    tall.SetMoneyCount(100000000);
+    MoveTo(tall.Owner().Position());
+    RunFor(1);
+    EXPECT_EQ(tall.SavedMoneyCount(), 0);
+    EXPECT_EQ(Game().Money(), 1037 + 100000000);
 }
 
 TEST_F(MoneyAreaTest, ABillUnderAnotherShowsOnlyItsEdgesAndEveryBillLeavesThePileWhole)

@@ -1,3 +1,4 @@
+#include "engine/graphics/model_renderer.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/tween/tweens.h"
 #include "game/characters/customer.h"
@@ -50,11 +51,43 @@ protected:
     Ref<Table> table;
 };
 
+TEST_F(TableTest, GoodsLieOnTheTablesGridEachOnWhatLiesBelowItInItsPlace)
+{
+    // Six places, three along and two across: the seventh good lies on the first, the eighth on the second.
+    Serve(ItemType::Coffee, 6);
+    const Item& cup = *table->GetItems()[0];
+    EXPECT_FLOAT_EQ(table->GetItems()[5]->Transform().LocalPosition().y, 0) << "a layer holds six";
+    Serve(ItemType::Doughnut, 1);
+    const Item& doughnut = *table->GetItems()[6];
+    EXPECT_THAT(doughnut.Transform().LocalPosition(),
+                IsNear(cup.Transform().LocalPosition() + Vec3(0, cup.itemSizeY, 0)));
+    const Vec3 next = table->Stack().NextPlace(cup);
+    EXPECT_THAT(next, IsNear(table->GetItems()[1]->Transform().LocalPosition() + Vec3(0, cup.itemSizeY, 0)));
+    Serve(ItemType::Coffee, 1);
+    EXPECT_THAT(table->GetItems()[7]->Transform().LocalPosition(), IsNear(next)) << "where it was to land";
+    Serve(ItemType::Coffee, 5);
+    EXPECT_THAT(table->GetItems()[12]->Transform().LocalPosition(),
+                IsNear(doughnut.Transform().LocalPosition() + Vec3(0, doughnut.itemSizeY, 0)))
+        << "on the doughnut by its own height";
+
+    // Two layers are drawn; what lies above them waits undrawn, and is drawn again once it is back in its pool.
+    const auto drawn = [this](int index) {
+        return table->GetItems()[index]->Owner().Get<ModelRenderer>()->IsEnabled();
+    };
+    EXPECT_TRUE(drawn(11));
+    EXPECT_FALSE(drawn(12));
+    Serve(ItemType::Coffee, 6);
+    EXPECT_FLOAT_EQ(table->Stack().NextPlace(cup).y, 2 * cup.itemSizeY) << "what comes next lands on the top drawn layer";
+    Object& above = table->GetItems()[12]->Owner();
+    above.SetActive(false);
+    EXPECT_TRUE(above.Get<ModelRenderer>()->IsEnabled());
+}
+
 TEST_F(TableTest, AMealPaysForEveryGoodAndLeavesTheTableDirty)
 {
     Serve(ItemType::Coffee, 3);
-    EXPECT_THAT(table->GetItems()[2]->Transform().LocalPosition(), IsNear(Vec3(0, 0.9f, 0)))
-        << "goods stack by their own heights";
+    EXPECT_THAT(table->GetItems()[2]->Transform().LocalPosition(), IsNear(Vec3(-0.2f, 0, 0.4f)))
+        << "goods lie side by side, three along the table";
     table->EatFood();
     RunFor(1.5f);
     EXPECT_FALSE(table->GetItems()[2]->Owner().IsActive()) << "the top good is eaten first";
