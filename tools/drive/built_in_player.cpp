@@ -56,8 +56,6 @@ constexpr double kMinuteSeconds = 60;
 constexpr double kAdAskSeconds = 3;
 /// Seconds between two taps of the screen's boost buttons.
 constexpr double kHudBoostSeconds = 60;
-/// Nearer than this to a place, the player steps straight in rather than lining up in front of it first.
-constexpr float kApproachSkipMetres = 1;
 
 int Whole(std::string_view text, std::string_view what)
 {
@@ -498,25 +496,6 @@ private:
         return spot + away * kStepOffMetres;
     }
 
-    /// True while the player walks to the point in front of the errand's place, which took this frame.
-    bool IsApproaching(Errand& errand)
-    {
-        if (!errand.approach)
-            return false;
-        const bool isClose = FlatDistance(PlayerPosition(), errand.spot) <= kApproachSkipMetres;
-        if (isClose || _steering.StepTowards(*errand.approach))
-        {
-            errand.approach.reset();
-            _steering.Forget();
-        }
-        else if (_steering.StuckSeconds() > kStuckSeconds)
-        {
-            _errands.Rest(errand.place);
-            _errand.reset();
-        }
-        return !isClose;
-    }
-
     /// One frame of the current errand, choosing one first if there is none.
     void Step()
     {
@@ -547,8 +526,6 @@ private:
             _steering.Stand();
             return;
         }
-        if (IsApproaching(errand))
-            return;
         if (!_steering.StepTowards(errand.spot))
         {
             _standingSince.reset();
