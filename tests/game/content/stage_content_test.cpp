@@ -816,49 +816,87 @@ TEST_P(StageContentTest, EachStationIsServedWhereItShowsItsGoodsWithThePlayerInV
     }
 }
 
+/// A way that is walked over and over: between the middles of two spots' triggers.
+struct Way
+{
+    std::string from;
+    std::string to;
+    Vec2 a;
+    Vec2 b;
+};
+
+using WayEnds = std::vector<std::pair<std::string, Vec2>>;
+
+Vec2 TriggerMiddle(const Object& object)
+{
+    return Flat(object.Get<BoxTrigger>()->WorldBox().centre);
+}
+
+/// Every way from one of `from` to one of `to`.
+void AddWays(const WayEnds& from, const WayEnds& to, std::vector<Way>& ways)
+{
+    for (const auto& [fromPath, a] : from)
+        for (const auto& [toPath, b] : to)
+            ways.push_back({fromPath, toPath, a, b});
+}
+
+/// Coffee to where it is sold or packed, packages to the window, cups from the tables to the bin, and the counter's
+/// takings on the way to the tables and the bin.
+std::vector<Way> WalkedWays(const Stage& stage)
+{
+    WayEnds machines, stocks, pickups, windows, tables, bins, piles;
+    const struct
+    {
+        bool (*is)(const Object&);
+        WayEnds* ends;
+    } kinds[] = {
+        {[](const Object& o) { return static_cast<bool>(o.Get<CoffeeMachine>()); }, &machines},
+        {[](const Object& o) { return o.Get<CounterStorage>() || o.Get<PackageTableStorage>(); }, &stocks},
+        {[](const Object& o) { return static_cast<bool>(o.Get<PackageTablePickup>()); }, &pickups},
+        {[](const Object& o) { return o.Get<DriveCarCounter>() || o.Get<DriveCarCounterStorage>(); }, &windows},
+        {[](const Object& o) { return static_cast<bool>(o.Get<Table>()); }, &tables},
+        {[](const Object& o) { return static_cast<bool>(o.Get<TrashBox>()); }, &bins},
+    };
+    ForEachBelow(*stage.stageObject, [&](Object& object) {
+        if (!object.Get<BoxTrigger>())
+            return;
+        for (const auto& kind : kinds)
+            if (kind.is(object))
+                kind.ends->emplace_back(object.Path(), TriggerMiddle(object));
+    });
+    for (const Ref<Node>& node : stage.nodes)
+        if (const auto counter = node->Owner().Get<CounterNode>(); counter && counter->counter->moneyArea)
+        {
+            const Object& pile = counter->counter->moneyArea->Owner();
+            piles.emplace_back(pile.Path(), TriggerMiddle(pile));
+        }
+
+    std::vector<Way> ways;
+    AddWays(machines, stocks, ways);
+    AddWays(pickups, windows, ways);
+    AddWays(tables, bins, ways);
+    AddWays(piles, tables, ways);
+    AddWays(piles, bins, ways);
+    return ways;
+}
+
 TEST_P(StageContentTest, NoLastingPadLiesOnAWayThatIsWalkedAgainAndAgain)
 {
     // Between the stations that the guide and the staff go between, over and over, a pad that stays for good would
     // take the money of everyone who only crosses it: no grade, boost or office pad lies within the player's radius
     // of the straight line between two of them.
     const Stage& stage = TheStage();
-    std::vector<std::pair<std::string, Vec2>> machines, stocks, pickups, windows, tables, bins, piles;
-    const auto at = [](const Object& object) { return Flat(object.Get<BoxTrigger>()->WorldBox().centre); };
-    ForEachBelow(*stage.stageObject, [&](Object& object) {
-        if (!object.Get<BoxTrigger>())
-            return;
-        if (object.Get<CoffeeMachine>())
-            machines.emplace_back(object.Path(), at(object));
-        if (object.Get<CounterStorage>() || object.Get<PackageTableStorage>())
-            stocks.emplace_back(object.Path(), at(object));
-        if (object.Get<PackageTablePickup>())
-            pickups.emplace_back(object.Path(), at(object));
-        if (object.Get<DriveCarCounter>() || object.Get<DriveCarCounterStorage>())
-            windows.emplace_back(object.Path(), at(object));
-        if (object.Get<Table>())
-            tables.emplace_back(object.Path(), at(object));
-        if (object.Get<TrashBox>())
-            bins.emplace_back(object.Path(), at(object));
-    });
-    for (const Ref<Node>& node : stage.nodes)
-        if (const auto counter = node->Owner().Get<CounterNode>(); counter && counter->counter->moneyArea)
-            piles.emplace_back(counter->counter->moneyArea->Owner().Path(), at(counter->counter->moneyArea->Owner()));
-    // Coffee to where it is sold or packed, packages to the window, cups from the tables to the bin, and the
-    // counter's takings on the way to the tables and the bin.
-    const std::pair<const decltype(machines)*, const decltype(machines)*> ways[] = {
-        {&machines, &stocks}, {&pickups, &windows}, {&tables, &bins}, {&piles, &tables}, {&piles, &bins}};
-
     std::vector<Spot> pads = SpotsOf(stage);
     std::erase_if(pads, [](const Spot& spot) {
         return !spot.object->Get<UpgradeArea>() && !spot.object->Get<BoostArea>() && !spot.object->Get<OfficeArea>();
     });
-    for (const auto& [from, to] : ways)
-        for (const auto& [fromPath, a] : *from)
-            for (const auto& [toPath, b] : *to)
-                for (const Spot& pad : pads)
-                    if (const float gap = pad.box.DistanceTo(a, b); gap < kPlayerRadius)
-                        ADD_FAILURE() << stage.Owner().Name() << ": " << pad.path << " lies " << gap
-                                      << " m from the way between " << fromPath << " and " << toPath;
+    const std::vector<Way> ways = WalkedWays(stage);
+    EXPECT_FALSE(ways.empty());
+    for (const Way& way : ways)
+        for (const Spot& pad : pads)
+            if (const float gap = pad.box.DistanceTo(way.a, way.b); gap < kPlayerRadius)
+                ADD_FAILURE() << stage.Owner().Name() << ": " << pad.path << " lies " << gap
+                              << " m from the way between " << way.from << " and " << way.to;
 }
 
 /// Every point of the shown stations that the staff walk to, with what it belongs to.
