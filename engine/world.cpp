@@ -7,6 +7,7 @@
 #include "engine/canvas/pointer_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/device/files.h"
@@ -82,7 +83,13 @@ World::World(WorldSetup setup)
     _systems = std::make_unique<Systems>(std::move(setup));
 }
 
-World::~World() = default;
+World::~World()
+{
+    // Lines that other threads wrote for this world reach its listeners, not those of the next one.
+    Log::DeliverQueued();
+    _systems.reset();
+    RunState::ForgetAll();
+}
 
 void World::Start(int scene)
 {

@@ -21,6 +21,8 @@ public:
     virtual void Write(const std::filesystem::path& name, std::string_view content) = 0;
     /// Deleting what is not there is fine.
     virtual void Delete(const std::filesystem::path& name) = 0;
+    /// Gives a file another name in one go. A file that already has the new name is never replaced: that throws.
+    virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
 };
 
 } // namespace Engine

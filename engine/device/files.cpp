@@ -20,6 +20,14 @@ public:
     void Write(const Path& name, std::string_view content) override { _files[name] = content; }
     void Delete(const Path& name) override { _files.erase(name); }
 
+    void Rename(const Path& from, const Path& to) override
+    {
+        if (Exists(to))
+            throw Error("there is a file " + to.string() + " already");
+        _files[to] = Read(from);
+        _files.erase(from);
+    }
+
     std::string Read(const Path& name) const override
     {
         if (!Exists(name))
@@ -80,6 +88,15 @@ FileResult Files::Write(std::string_view name, std::string_view content)
 FileResult Files::Delete(std::string_view name)
 {
     return Attempt(name, [](const Path& path, std::string&) { Instance()._store.Delete(path); });
+}
+
+FileResult Files::Rename(std::string_view from, std::string_view to)
+{
+    if (!NamesAFileInside(to))
+        return Attempt(to, [](const Path&, std::string&) {});
+    return Attempt(from, [to = Path(to).lexically_normal()](const Path& path, std::string&) {
+        Instance()._store.Rename(path, to);
+    });
 }
 
 Files::Files(FileStore* store)

@@ -32,6 +32,8 @@ public:
     /// Replaces the file in one go and durably: a failure or a crash never leaves half of one.
     static FileResult Write(std::string_view name, std::string_view content);
     static FileResult Delete(std::string_view name);
+    /// Refused when `to` names a file already, which so stays as it was.
+    static FileResult Rename(std::string_view from, std::string_view to);
 
     /// Without a store the files last as long as the world.
     explicit Files(FileStore* store);

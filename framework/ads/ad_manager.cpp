@@ -2,6 +2,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "framework/ads/adapter/applovin_adapter.h"
@@ -39,6 +40,12 @@ bool enablePauseAd = false;
 /// Start of the pacing window; none before the first call, which so always opens one.
 std::optional<Engine::LocalTime> prvTime;
 int adCounter = 0;
+const Engine::RunState forgetAdSwitchesAndPacing([] {
+    enable = true;
+    enablePauseAd = false;
+    prvTime.reset();
+    adCounter = 0;
+});
 
 void SendFunnel(EInterstitialAdsFunnel step)
 {
@@ -314,8 +321,11 @@ bool AdManager::CheckInterstitial(int stage)
         Engine::Log::Info("<color=#ff5555>[AdManager.CheckInterstitial]</color> IS_N_SECSHOW needs two numbers");
         return false;
     }
-    const int seconds = Util::CollectionExtensions::IntValue(std::string_view(window).substr(0, split), 0);
-    const int count = Util::CollectionExtensions::IntValue(std::string_view(window).substr(split + 1), 0);
+    const std::string_view parts(window);
+    const int seconds = Util::CollectionExtensions::IntValue(parts.substr(0, split), 0);
+    // The count is the second part alone: a third one after it would make the whole rest unreadable, and so 0.
+    const std::string_view countPart = parts.substr(split + 1);
+    const int count = Util::CollectionExtensions::IntValue(countPart.substr(0, countPart.find(';')), 0);
 
     if (!prvTime || SecondsSince(*prvTime) > static_cast<double>(seconds))
     {

@@ -1,6 +1,7 @@
 #include "framework/ads/ads_helper.h"
 
 #include "engine/core/enum_names.h"
+#include "engine/core/run_state.h"
 #include "engine/device/prefs.h"
 #include "engine/sound/sound_listener.h"
 #include "framework/ads/ad_manager.h"
@@ -8,12 +9,36 @@
 #include "framework/core/build_setting.h"
 #include "framework/core/user.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Quillet::Common
 {
 
 using Core::AnalyticsV2::AnalyticsSender;
+
+namespace
+{
+
+/// Requests that silenced the game and have not been answered yet. The sound comes back with the last answer: a
+/// request that the adapter refuses at once must not bring it back under an ad that is still on the screen.
+int silencingRequests = 0;
+const Engine::RunState forgetSilencing([] { silencingRequests = 0; });
+
+void Silence()
+{
+    ++silencingRequests;
+    Engine::SoundListener::SetPaused(true);
+}
+
+void Unsilence()
+{
+    silencingRequests = std::max(0, silencingRequests - 1);
+    if (silencingRequests == 0)
+        Engine::SoundListener::SetPaused(false);
+}
+
+} // namespace
 
 std::string_view AdsHelper::PlacementName(EPlacement placement)
 {
@@ -49,14 +74,14 @@ void AdsHelper::ShowRewardedVideoAdsFor(const std::string& placement, Engine::Ca
         return;
     }
     Ads::AdManager::CancelInterstitial();
-    Engine::SoundListener::SetPaused(true);
+    Silence();
     AnalyticsSender::AdsRewardedVideoEvent().Show(placement);
 
     // The adapter's answer is a std::function, which must be copyable; the callback moves in once.
     auto done = std::make_shared<Engine::Callback<void(bool)>>(std::move(doneCallback));
     Ads::AdManager::ShowRewardedVideo(
         [placement, done](Ads::AdManager::Code code) {
-            Engine::SoundListener::SetPaused(false);
+            Unsilence();
             const bool isRewarded = code == Ads::AdManager::Code::REWARED;
             if (isRewarded)
             {

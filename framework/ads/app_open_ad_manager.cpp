@@ -1,6 +1,7 @@
 #include "framework/ads/app_open_ad_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "framework/core/build_setting.h"
 #include "framework/sdk/app_open_ads.h"
 #include "framework/sdk/attribution_service.h"
@@ -9,9 +10,16 @@
 namespace Quillet::Ads
 {
 
+namespace
+{
+
+AppOpenAdManager instance;
+const Engine::RunState forgetAd([] { instance = {}; });
+
+} // namespace
+
 AppOpenAdManager& AppOpenAdManager::Instance()
 {
-    static AppOpenAdManager instance;
     return instance;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@ namespace
 {
 
 std::optional<AdjustEventSettings> instance;
+const Engine::RunState forgetSettings([] { instance.reset(); });
 
 } // namespace
 

@@ -3,28 +3,48 @@
 #include "engine/assets/fields.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 
 #include <exception>
+#include <optional>
 
 namespace Quillet::Core
 {
 
+namespace
+{
+
+/// Read once a run, and copied so that it outlives the world it was read from.
+std::optional<AdjustEvents> loaded;
+std::optional<std::map<int, std::string>> impressionTokens;
+const Engine::RunState forgetEvents([] {
+    loaded.reset();
+    impressionTokens.reset();
+});
+
+AdjustEvents Load()
+{
+    try
+    {
+        if (const Engine::Asset<AdjustEvents> found =
+                Engine::Resources::Find<AdjustEvents>(AdjustEvents::RESOURCE_PATH))
+            return *found;
+        Engine::Log::Error("[AdjustEvents] There is no {}: its tokens are empty.", AdjustEvents::RESOURCE_PATH);
+    }
+    catch (const std::exception& error)
+    {
+        Engine::Log::Error("[AdjustEvents] {}: its tokens are empty.", error.what());
+    }
+    return AdjustEvents();
+}
+
+} // namespace
+
 const AdjustEvents& AdjustEvents::singleton()
 {
-    static const AdjustEvents loaded = [] {
-        try
-        {
-            if (const Engine::Asset<AdjustEvents> found = Engine::Resources::Find<AdjustEvents>(RESOURCE_PATH))
-                return *found;
-            Engine::Log::Error("[AdjustEvents] There is no {}: its tokens are empty.", RESOURCE_PATH);
-        }
-        catch (const std::exception& error)
-        {
-            Engine::Log::Error("[AdjustEvents] {}: its tokens are empty.", error.what());
-        }
-        return AdjustEvents();
-    }();
-    return loaded;
+    if (!loaded)
+        loaded = Load();
+    return *loaded;
 }
 
 void AdjustEvents::Fields(Engine::FieldList& fields)
@@ -74,7 +94,9 @@ namespace AnalyticsV2::Util
 
 const std::map<int, std::string>& ImpressionTokenSet()
 {
-    static const std::map<int, std::string> tokens = [] {
+    if (impressionTokens)
+        return *impressionTokens;
+    impressionTokens = [] {
         const AdjustEvents& events = AdjustEvents::singleton();
         return std::map<int, std::string>{
             {1, events.ad_impression_1},     {3, events.ad_impression_3},   {5, events.ad_impression_5},
@@ -84,7 +106,7 @@ const std::map<int, std::string>& ImpressionTokenSet()
             {100, events.ad_impression_100},
         };
     }();
-    return tokens;
+    return *impressionTokens;
 }
 
 } // namespace AnalyticsV2::Util

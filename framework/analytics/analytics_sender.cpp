@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/device/device.h"
 #include "engine/device/prefs.h"
 #include "framework/analytics/adjust_event_settings.h"
@@ -75,13 +76,33 @@ struct State
 State state;
 
 template <class T>
-void Create(std::unique_ptr<T>& field)
+void Release(std::unique_ptr<T>& field)
 {
     if (field)
         field->Release();
+}
+
+template <class T>
+void Create(std::unique_ptr<T>& field)
+{
+    Release(field);
     field = std::make_unique<T>();
     field->Init();
 }
+
+// The handlers belong to the services of the world that started them; the next run starts its own.
+const Engine::RunState forgetSender([] {
+    Release(state.stage);
+    Release(state.interstitial);
+    Release(state.rewarded);
+    Release(state.banner);
+    Release(state.resource);
+    Release(state.funnel);
+    Release(state.custom);
+    Release(state.design);
+    Release(state.notification);
+    state = State();
+});
 
 template <class T>
 T& Started(const std::unique_ptr<T>& field)

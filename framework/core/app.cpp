@@ -1,6 +1,7 @@
 #include "framework/core/app.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
@@ -42,6 +43,10 @@ constexpr size_t kShortestKey = 2;
 Engine::Ref<App> singleton;
 /// The social SDK is brought up once a process, whichever start-up object does it.
 bool initFB = false;
+const Engine::RunState forgetSocialStart([] { initFB = false; });
+// A release build's start keeps the log to errors for its run; the next run starts with the log open, as a new
+// process does.
+const Engine::RunState forgetLogLevel([] { Engine::Log::SetLevel(Engine::LogLevel::Info); });
 
 /// The game analytics service's remote configuration, as the table of remote values reads it.
 class RemoteValues final : public Statics::RemoteConfigSource

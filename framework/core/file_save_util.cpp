@@ -4,12 +4,17 @@
 #include "engine/device/files.h"
 #include "framework/core/extension_method.h"
 
+#include <fmt/core.h>
+
 namespace Quillet::Core
 {
 namespace
 {
 
 using Engine::Files;
+
+/// The most names tried for a file set aside; past them a damaged file is no longer worth keeping another of.
+constexpr int kAsideNames = 100;
 
 std::string PathOf(std::string_view fileName, bool useEncodeFileName)
 {
@@ -94,6 +99,34 @@ bool FileSaveUtil::SaveBytes(std::string_view fileName, const std::optional<std:
         return false;
     }
     return Store(fileName, *data, useEncodeFileName);
+}
+
+std::optional<std::string> FileSaveUtil::SetAside(std::string_view fileName, bool useEncodeFileName)
+{
+    const std::string path = PathOf(fileName, useEncodeFileName);
+    std::string lastError;
+    // As many tries as names: another damaged file may have been kept before.
+    for (int number = 1; number <= kAsideNames; ++number)
+    {
+        std::string aside = number == 1 ? path + ".damaged" : fmt::format("{}.damaged.{}", path, number);
+        if (Files::Exists(aside))
+            continue;
+        const Engine::FileResult moved = Files::Rename(path, aside);
+        if (moved)
+            return aside;
+        lastError = moved.error;
+    }
+    LogFailure("[FileSaveUtil - SetAside] ", lastError.empty() ? "every name beside it is taken" : lastError);
+    return std::nullopt;
+}
+
+bool FileSaveUtil::HoldsSomething(std::string_view fileName, bool useEncodeFileName)
+{
+    const std::string path = PathOf(fileName, useEncodeFileName);
+    if (!Files::Exists(path))
+        return false;
+    const Engine::FileResult read = Files::Read(path);
+    return !read || !read.content.empty();
 }
 
 std::optional<std::string> FileSaveUtil::LoadBytes(std::string_view fileName, bool useEncodeFileName)

@@ -8,6 +8,7 @@
 #include "engine/canvas/canvas_image.h"
 #include "engine/canvas/pointer_system.h"
 #include "engine/core/random.h"
+#include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/sprites/sprite.h"
@@ -40,6 +41,16 @@ void ShowGroup(const Engine::Ref<Engine::CanvasGroup>& group, bool isShown)
 } // namespace
 
 int Loader::NextSceneIdx = 1;
+
+namespace
+{
+
+const Engine::RunState forgetLoading([] {
+    isDone = false;
+    Loader::NextSceneIdx = 1;
+});
+
+} // namespace
 
 void LogoInfo::Fields(Engine::FieldList& fields)
 {

@@ -1,6 +1,7 @@
 #include "framework/core/mobile_notification_register.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/device/prefs.h"
 #include "framework/core/build_setting.h"
@@ -37,7 +38,9 @@ std::string DateText(Engine::LocalTime time)
 
 std::vector<MobileNotificationRegister::NotificationMessage>& MobileNotificationRegister::notificationMessageList()
 {
-    static std::vector<NotificationMessage> queued;
+    // Never freed, as a world that ends as the process does forgets the queue after the statics made later are gone.
+    static auto& queued = *new std::vector<NotificationMessage>();
+    static const Engine::RunState forgetQueue([] { queued.clear(); });
     return queued;
 }
 

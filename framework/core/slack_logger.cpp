@@ -102,7 +102,9 @@ void SlackLogger::SendToRemote(std::string_view inCondition, std::string_view in
     if (!*_enabled)
         return;
 
-    const size_t hash = std::hash<std::string_view>()(inStackTrace);
+    // The log names a place only for what it caught, and a plain error has no stack at all: the words go into the
+    // key too, or the first plain error of a run would keep every later one from being told.
+    const size_t hash = std::hash<std::string>()(std::string(inCondition) + '\n' + std::string(inStackTrace));
     if (std::ranges::find(_reportHashValue, hash) != _reportHashValue.end())
         return;
     _reportHashValue.push_back(hash);

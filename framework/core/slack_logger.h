@@ -52,7 +52,8 @@ public:
     /// A fact that goes with every report.
     void SetupAdditionalData(std::string inTitle, std::string inContents);
 
-    /// Reports one error, once for each distinct stack trace; without a channel, host or token nothing is sent.
+    /// Reports one error, once for each distinct pair of words and stack trace; without a channel, host or token
+    /// nothing is sent.
     void SendToRemote(std::string_view inCondition, std::string_view inStackTrace);
 
     /// Unset until the first report.

@@ -1,5 +1,6 @@
 #include "framework/core/user.h"
 
+#include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "framework/core/user_data.h"
 
@@ -18,10 +19,13 @@ struct Profile
     std::optional<Engine::LocalTime> lastAdTime;
 };
 
+Profile ownProfile;
+// The next run loads the record from its file again.
+const Engine::RunState forgetProfile([] { ownProfile = {}; });
+
 Profile& Own()
 {
-    static Profile profile;
-    return profile;
+    return ownProfile;
 }
 
 /// Loads the record on first use, so that nothing reads a profile that is not there.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/data_node.h"
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "framework/core/file_save_util.h"
 
@@ -13,6 +14,11 @@ namespace
 {
 
 using Engine::Json;
+
+/// Set when a profile that cannot be read could not be moved out of the way either: the run's record is then never
+/// written over it, as a later start may read it after all.
+bool isOldFileInTheWay = false;
+const Engine::RunState forgetOldFile([] { isOldFileInTheWay = false; });
 
 /// Thrown for a member of the wrong type, which makes the whole record unreadable.
 struct WrongType
@@ -159,8 +165,18 @@ UserData UserData::LoadFromLocal()
     const std::string stored = FileSaveUtil::Load(kFileName, true, true);
     if (std::optional<UserData> data = stored.empty() ? std::nullopt : FromJson(stored))
         return std::move(*data);
-    if (!stored.empty())
-        Engine::Log::Warning("The player's profile could not be read; a new one takes its place");
+    // An empty file holds nothing to keep; any other that cannot be read is kept for a person to look at.
+    if (FileSaveUtil::HoldsSomething(kFileName, true))
+    {
+        if (const std::optional<std::string> aside = FileSaveUtil::SetAside(kFileName, true))
+            Engine::Log::Error("The player's profile cannot be read, and is kept as {}; a new one takes its place",
+                               *aside);
+        else
+        {
+            Engine::Log::Error("The player's profile cannot be read nor moved aside; a new one lasts for this run");
+            isOldFileInTheWay = true;
+        }
+    }
     UserData data = NewRecord();
     data.SaveToLocal();
     return data;
@@ -168,6 +184,8 @@ UserData UserData::LoadFromLocal()
 
 bool UserData::SaveToLocal()
 {
+    if (isOldFileInTheWay)
+        return false;
     updateTime = FormatUsDateTime(Engine::Time::Local());
     return FileSaveUtil::Save(kFileName, ToJson(), true, true);
 }

@@ -1,3 +1,4 @@
+#include "engine/core/run_state.h"
 #include "engine/device/prefs.h"
 #include "framework/core/app.h"
 
@@ -15,6 +16,7 @@ constexpr std::string_view kChangedLanguageKey = "qz_cl";
 
 /// Read from the preferences on first use and kept for the run.
 SystemLanguage language = SystemLanguage::Unknown;
+const Engine::RunState forgetLanguage([] { language = SystemLanguage::Unknown; });
 
 } // namespace
 
@@ -23,7 +25,8 @@ Engine::SystemLanguage App::Language()
     if (language == SystemLanguage::Unknown)
     {
         const int stored = Engine::Prefs::GetInt(kLanguageKey, static_cast<int>(DEFAULT_LAN));
-        const bool known = stored >= 0 && stored <= static_cast<int>(SystemLanguage::Unknown);
+        // "Unknown" is no language of the texts: it would show every key as it is, and read again each time.
+        const bool known = stored >= 0 && stored < static_cast<int>(SystemLanguage::Unknown);
         language = known ? static_cast<SystemLanguage>(stored) : DEFAULT_LAN;
     }
     return language;

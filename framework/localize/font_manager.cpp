@@ -4,6 +4,7 @@
 #include "engine/canvas/label.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/device/device.h"
 #include "framework/core/app.h"
 #include "framework/localize/font_change_listener.h"
@@ -34,13 +35,22 @@ std::string_view NameOf(SystemLanguage language)
 
 } // namespace
 
+namespace
+{
+
+/// Made on first use in a run; its fonts belong to that run's world, so its end lets them go.
+std::unique_ptr<FontManager> instance;
+const Engine::RunState forgetFonts([] { instance.reset(); });
+
+} // namespace
+
 FontManager& FontManager::Instance()
 {
-    static const std::unique_ptr<FontManager> instance = [] {
-        std::unique_ptr<FontManager> manager(new FontManager());
-        manager->Init();
-        return manager;
-    }();
+    if (!instance)
+    {
+        instance.reset(new FontManager());
+        instance->Init();
+    }
     return *instance;
 }
 

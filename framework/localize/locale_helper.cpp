@@ -1,6 +1,7 @@
 #include "framework/localize/locale_helper.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "framework/statics/extension_method.h"
 
 #include <algorithm>
@@ -10,6 +11,10 @@ namespace Quillet::Localize
 
 std::list<LocaleHelper::Info> LocaleHelper::_infos;
 std::set<uint64_t> LocaleHelper::_hashes;
+const Engine::RunState LocaleHelper::_forgetLabels([] {
+    _infos.clear();
+    _hashes.clear();
+});
 
 uint64_t LocaleHelper::HashOf(const Engine::Label& label)
 {

@@ -11,6 +11,11 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine
+{
+class RunState;
+}
+
 namespace Quillet::Localize
 {
 
@@ -43,6 +48,8 @@ private:
 
     static std::list<Info> _infos;
     static std::set<uint64_t> _hashes;
+    /// Lets go of the labels at a world's end: the next world's labels may take their hashes.
+    static const Engine::RunState _forgetLabels;
 };
 
 } // namespace Quillet::Localize

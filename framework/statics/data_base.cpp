@@ -1,6 +1,7 @@
 #include "framework/statics/data_base.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "framework/ui/collection_extensions.h"
 #include "framework/ui/string_extensions.h"
 
@@ -13,6 +14,7 @@ namespace
 {
 
 bool initialized = false;
+const Engine::RunState forgetInitialized([] { initialized = false; });
 
 /// The row's id as the record's own reading gives it: a number, or a text that reads as one; 0 otherwise.
 int IdOf(const Engine::Json& row)
@@ -41,7 +43,10 @@ std::string KeyOf(const Engine::Json& row)
 
 std::map<std::type_index, DataBase::Tables>& DataBase::Store()
 {
-    static std::map<std::type_index, Tables> tables;
+    // Never freed: a world that ends as the process does forgets the tables after the statics made later are gone.
+    static auto& tables = *new std::map<std::type_index, Tables>();
+    // The next run reads the tables again.
+    static const Engine::RunState forgetTables([] { tables.clear(); });
     return tables;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "framework/statics/parser.h"
 #include "framework/ui/string_extensions.h"
 
@@ -18,16 +19,21 @@ namespace
 
 constexpr std::string_view kVersionsResource = "text/statics/versions";
 
+std::unique_ptr<Helper> runHelper;
+std::optional<Engine::Json> runVersions;
+const Engine::RunState forgetLoader([] {
+    runHelper.reset();
+    runVersions.reset();
+});
+
 std::unique_ptr<Helper>& Singleton()
 {
-    static std::unique_ptr<Helper> singleton;
-    return singleton;
+    return runHelper;
 }
 
 std::optional<Engine::Json>& StaticVersionSet()
 {
-    static std::optional<Engine::Json> versions;
-    return versions;
+    return runVersions;
 }
 
 /// A text resource is a file with the ending ".json" below the assets.

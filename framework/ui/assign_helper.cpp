@@ -1,6 +1,7 @@
 #include "framework/ui/assign_helper.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/scene/component.h"
 #include "framework/ui/i_click_eventable.h"
 
@@ -10,6 +11,11 @@ namespace Quillet::UIv2
 IClickEventable* AssignHelper::_mountedScript = nullptr;
 Engine::Ref<Engine::Component> AssignHelper::_mountedComponent;
 bool AssignHelper::_isComponent = false;
+const Engine::RunState AssignHelper::_forgetMounted([] {
+    _mountedScript = nullptr;
+    _mountedComponent = nullptr;
+    _isComponent = false;
+});
 
 bool AssignHelper::MountUI(IClickEventable* script)
 {

@@ -5,7 +5,8 @@
 namespace Engine
 {
 class Component;
-}
+class RunState;
+} // namespace Engine
 
 namespace Quillet::UIv2
 {
@@ -28,6 +29,7 @@ private:
     /// The mounted script as a component, which tells when it is destroyed; empty for a script that is none.
     static Engine::Ref<Engine::Component> _mountedComponent;
     static bool _isComponent;
+    static const Engine::RunState _forgetMounted;
 };
 
 } // namespace Quillet::UIv2

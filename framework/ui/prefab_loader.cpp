@@ -1,17 +1,28 @@
 #include "framework/ui/prefab_loader.h"
 
 #include "engine/assets/data_node.h"
+#include "engine/core/run_state.h"
 #include "framework/ui/string_extensions.h"
 
 #include <array>
+#include <memory>
 
 namespace Quillet::Util
 {
 
+namespace
+{
+
+std::unique_ptr<PrefabLoader> instance;
+const Engine::RunState forgetPrefabs([] { instance.reset(); });
+
+} // namespace
+
 PrefabLoader& PrefabLoader::Instance()
 {
-    static PrefabLoader instance;
-    return instance;
+    if (!instance)
+        instance = std::make_unique<PrefabLoader>();
+    return *instance;
 }
 
 void PrefabLoader::AddResourcePathes(std::span<const std::type_index> types, std::span<const std::string> pathFormats)

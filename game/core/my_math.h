@@ -3,15 +3,16 @@
 namespace MyMath
 {
 
-/// The game's own rounding. It looks at one decimal only, so that percentages and counts that float arithmetic puts
-/// a hair off a whole number come out as a player reads them (0.8 x 100 gives 80, not 81).
+/// The game's own rounding, worked out on the value in tenths. It forgives nothing: a value a hair above a whole
+/// number counts as above it (CeilToInt(80.0000076f) is 81). A percentage therefore comes out whole only when its
+/// arithmetic lands on the whole number exactly, as 0.8f x 100 does on 80.
 class Math
 {
 public:
     static constexpr float PI = 3.1415929f; // NOLINT(readability-identifier-naming): the name callers know
 
     static float Clamp(float num, float min, float max);
-    /// Up to the next whole number when the first decimal is above 0; the ceiling for negatives.
+    /// Up to the next whole number for any value above one, however little above; the ceiling for negatives too.
     static int CeilToInt(float value);
     /// Half up on the first decimal: 2.5 gives 3, 2.49 gives 2; toward zero for negatives.
     static int RoundToInt(float value);

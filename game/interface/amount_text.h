@@ -7,8 +7,8 @@
 #include <string_view>
 
 /// The two ways in which the interface writes an amount from 1,000 on, in thousands, millions or billions. The band
-/// is chosen on the exact amount and the scaled value is worked out in single precision, so a player sees what the
-/// shipped game always showed (999,999,999 reads "1000M").
+/// is chosen on the exact amount and the scaled value is worked out in single precision, so an amount stays in its
+/// own band even where the scaled value rounds up to the next: 999,999,999 reads "1000M", never "1B".
 namespace AmountText
 {
 

@@ -94,7 +94,8 @@ void GuideManager::Active()
     if (!stages.HasIndex(stage) || !stages[stage].guide.HasIndex(_currentGuideIndex))
         return;
     const Guide& step = stages[stage].guide[_currentGuideIndex];
-    // Bills against currency units, as the shipped game compares them.
+    // The step's cost is counted in bills and the money in currency units: where a bill is worth more than one unit,
+    // the step shows as soon as the money reaches the number of bills, before the player can pay all of it.
     if (CheckAreaCost(step) > game.Money())
         return;
     Show(step);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 
 namespace Platform
 {
@@ -100,6 +101,16 @@ void FolderStore::Write(const fs::path& name, std::string_view content)
 void FolderStore::Delete(const fs::path& name)
 {
     fs::remove(_folder / name);
+}
+
+void FolderStore::Rename(const fs::path& from, const fs::path& to)
+{
+    const fs::path target = _folder / to;
+    fs::create_directories(target.parent_path());
+    // The system itself refuses to replace: a check before the move would leave a moment for another file.
+    if (renameat2(AT_FDCWD, (_folder / from).c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0)
+        throw std::system_error(errno, std::generic_category(), (_folder / from).native() + " -> " + target.native());
+    Descriptor(target.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
 }
 
 } // namespace Platform

@@ -15,6 +15,7 @@ public:
     std::string Read(const std::filesystem::path& name) const override;
     void Write(const std::filesystem::path& name, std::string_view content) override;
     void Delete(const std::filesystem::path& name) override;
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
 
 private:
     std::filesystem::path _folder;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The named web colours that have a text wrapper, in their declared order, each with its value.
-// Moccasian, PapyaWhip and Charteuse are spelled as the data that uses them spells them.
+// The named web colours, each with its value: each becomes a call that wraps a text in the labels' colour tag.
+// Moccasian, PapyaWhip and Charteuse keep their odd spellings, which are the names their callers know them by.
 #define QUILLET_NAMED_COLORS(X)                                                                                        \
     X(MediumVioletRed, "#c71585")                                                                                      \
     X(DeepPink, "#ff1493")                                                                                             \

@@ -17,7 +17,7 @@ void BenchmarkUtil::Record(std::string_view tag, std::string_view title, Clock::
 {
     const Clock::duration taken = Clock::now() - stamp;
     const double milliseconds = std::chrono::duration<double, std::milli>(taken).count();
-    // A tick is a tenth of a microsecond, as the stopwatch's readers expect.
+    // Ticks of a tenth of a microsecond as well: a whole number, and fine enough for a job that takes no millisecond.
     const auto ticks = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(taken);
     constexpr bool kIsHighResolution = Clock::period::den >= 1'000'000;
     Engine::Log::Info("[{0}] {1} : {2} ms, {3} ticks, {4} times, isHighResolution {5}", tag, title, milliseconds,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/core/run_state.h"
 #include "engine/scene/component.h"
 
 #include <array>
@@ -63,6 +64,18 @@ private:
     static inline int _avgCount = 0;
     /// With the averaged rate.
     static inline Engine::Event<float> _onChangeFrameAction;
+    /// Each run measures its own frames.
+    static inline const Engine::RunState _forgetRates{[] {
+        Visible = false;
+        FPS = 0;
+        MinFPS = std::numeric_limits<float>::max();
+        MaxFPS = 0;
+        OldAvgFPS = 0;
+        AvgFPS = 0;
+        ValidAvgFPS = false;
+        _useAvg = false;
+        _avgCount = 0;
+    }};
 };
 
 } // namespace Quillet::Util

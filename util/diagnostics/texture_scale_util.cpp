@@ -115,6 +115,8 @@ void TextureScaleUtil::ChangeScale(Engine::Image* texture, int width, int height
         scale(job, {(workers - 1) * slice, height});
         // Joined rather than counted, so that every row is written before it is read.
         threads.clear();
+        // What the workers logged is heard now, by this call's listeners, and not in some later frame.
+        Engine::Log::DeliverQueued();
         Engine::Log::Info("Scaleing Process End.");
     }
 

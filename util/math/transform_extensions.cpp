@@ -16,7 +16,7 @@ namespace
 using Engine::Anchors;
 using Engine::Vec2;
 
-/// The engine's degrees per radian, as the headings of the data were measured with it.
+/// Degrees per radian in single precision, the same figure the guide's arrow turns by, so that both give one heading.
 constexpr float kRadToDeg = 57.29578f;
 
 constexpr Vec2 kZeroHalf{0, 0.5f};

@@ -129,9 +129,10 @@ public:
     /// Null, or an item that is not handed out, changes nothing.
     void Return(const Item& item)
     {
-        if (Traits::IsNull(item) || !RemoveActive(item))
+        // Copied first: `item` may be the active list's own, whose slot the removal fills with another item.
+        const Item kept = item; // NOLINT(performance-unnecessary-copy-initialization)
+        if (Traits::IsNull(kept) || !RemoveActive(kept))
             return;
-        const Item kept = item; // NOLINT(performance-unnecessary-copy-initialization): `item` may be the list's own
         ReturnStep(kept);
         _inactives.push_back(kept);
     }

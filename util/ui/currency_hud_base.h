@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/assets/fields.h"
+#include "engine/core/run_state.h"
 
 #include <map>
 #include <memory>
@@ -97,6 +98,7 @@ private:
     Engine::Routine Co_PlayFx(Pending obtain);
 
     static inline std::unique_ptr<std::map<std::type_index, HUDList>> _hudDict;
+    static inline const Engine::RunState _forgetHuds{[] { _hudDict.reset(); }};
 
     bool _useAbsorbFx = true;
     int _minFxMaxCountPerObtain = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/core/run_state.h"
 #include "util/ui/currency_hud_base.h"
 
 namespace Quillet::UI
@@ -31,6 +32,7 @@ protected:
 private:
     static inline int64_t _amount = 0;
     static inline Engine::Event<int64_t> _changed;
+    static inline const Engine::RunState _forgetAmount{[] { _amount = 0; }};
 
     Engine::Ref<FastButton> _addButton;
     int _gain = 10;

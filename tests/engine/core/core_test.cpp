@@ -1,4 +1,5 @@
 #include "engine/core/random.h"
+#include "engine/core/run_state.h"
 #include "tests/support/world_test.h"
 
 #include <set>
@@ -11,6 +12,10 @@ namespace
 {
 
 using CoreTest = WorldTest;
+
+/// Something a run keeps in a static, as the layers above keep their services and settings.
+int cupsThisRun = 0;
+const RunState forgetCups([] { cupsThisRun = 0; });
 
 TEST_F(CoreTest, SubscribersMayComeAndGoDuringARaise)
 {
@@ -62,6 +67,18 @@ TEST_F(CoreTest, TheLogFiltersByLevelAndReachesListenersOnTheMainThread)
     Step();
     EXPECT_THAT(heard, ElementsAre("cup 1", "from afar"));
     Log::SetLevel(LogLevel::Info);
+}
+
+TEST_F(CoreTest, AWorldsEndForgetsWhatItsRunKeptAndHandsOnWhatOtherThreadsLogged)
+{
+    cupsThisRun = 3;
+    std::thread([] { Log::Error("from a worker, in the last frame"); }).join();
+    world.reset();
+    EXPECT_EQ(cupsThisRun, 0) << "the next world would start where this one ended";
+    EXPECT_THAT(TakeErrors(), ElementsAre("from a worker, in the last frame")) << "heard by this world, not the next";
+    Restart();
+    Step();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(CoreTest, ALongFrameIsCappedButCountsInRealTime)

@@ -2,9 +2,11 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "engine/sound/sound_listener.h"
 #include "framework/ads/ad_manager.h"
 #include "framework/ads/ad_test_ui.h"
 #include "framework/ads/adapter/i_adapter.h"
+#include "framework/ads/ads_helper.h"
 #include "framework/ads/app_open_ad_manager.h"
 #include "framework/core/user.h"
 #include "framework/framework_components.h"
@@ -55,11 +57,15 @@ public:
                            float timeOut) override
     {
         calls.push_back(fmt::format("show rewarded '{}' {} {}", placement, waitUntilLoaded, timeOut));
+        // One request at a time, as the real network keeps it: a second one is refused at once.
+        if (rewarded && refusesASecondRewarded)
+            return callback(Code::FAIL);
         rewarded = std::move(callback);
     }
 
     bool interstitialReady = false;
     bool rewardedReady = false;
+    bool refusesASecondRewarded = false;
     std::vector<std::string> calls;
     std::function<void(bool)> interstitial;
     std::function<void(Code)> rewarded;
@@ -177,18 +183,47 @@ TEST_F(AdServiceTest, EachPacingRuleRefusesOnItsOwnAndAMissingOrHalfValueIsALogg
 
 TEST_F(AdServiceTest, AWindowAdmitsTheCallThatOpensItAndMMoreCountedFromItsStart)
 {
-    SetRemote("1", "1", "0", "60;2");
-    LastAdSecondsAgo(100);
     const std::pair<double, bool> calls[] = {{0, true},  {10, true}, {20, true}, {30, false}, {59, false},
                                              {61, true}, {62, true}, {63, true}, {64, false}};
-    double now = 0;
-    for (const auto& [at, isAllowed] : calls)
+    // A part after the count is no part of it.
+    for (const std::string_view window : {"60;2", "60;2;5"})
     {
-        clock.Advance(at - now);
-        now = at;
-        EXPECT_EQ(AdManager::CheckInterstitial(1), isAllowed) << "at " << at << " s";
+        SCOPED_TRACE(window);
+        AdManager::ResetPacing();
+        logged.clear();
+        SetRemote("1", "1", "0", window);
+        LastAdSecondsAgo(100);
+        double now = 0;
+        for (const auto& [at, isAllowed] : calls)
+        {
+            clock.Advance(at - now);
+            now = at;
+            EXPECT_EQ(AdManager::CheckInterstitial(1), isAllowed) << "at " << at << " s";
+        }
+        EXPECT_TRUE(HasLogged("60 초당 2 번 노출 보다 많이 불렸습니다."));
     }
-    EXPECT_TRUE(HasLogged("60 초당 2 번 노출 보다 많이 불렸습니다."));
+}
+
+TEST_F(AdServiceTest, TheGameStaysSilentUntilItsLastOpenRewardedRequestIsAnswered)
+{
+    using Quillet::Common::AdsHelper;
+    ScriptedAdapter& adapter = StartService();
+    adapter.refusesASecondRewarded = true;
+    std::vector<std::string> answers;
+    const auto answer = [&answers](std::string_view who) {
+        return [&answers, who](bool isRewarded) { answers.push_back(fmt::format("{} {}", who, isRewarded)); };
+    };
+    AdsHelper::ShowRewardedVideoAds(AdsHelper::EPlacement::player_speed, answer("first"));
+    EXPECT_TRUE(SoundListener::IsPaused());
+
+    // A pad's ad hold that fills while the first ad is on the screen.
+    AdsHelper::ShowRewardedVideoAds(AdsHelper::EPlacement::best_upgrade, answer("second"));
+    EXPECT_THAT(answers, ElementsAre("second false"));
+    EXPECT_TRUE(SoundListener::IsPaused()) << "the refusal brought the sound back under the first ad";
+
+    std::exchange(adapter.rewarded, nullptr)(Code::REWARED);
+    EXPECT_THAT(answers, ElementsAre("second false", "first true"));
+    EXPECT_FALSE(SoundListener::IsPaused());
 }
 
 TEST_F(AdServiceTest, APacedInterstitialGoesUnderLevelendAndReportsItsFunnelInOrder)

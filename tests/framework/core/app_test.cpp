@@ -48,8 +48,9 @@ protected:
 
 TEST_F(AppTest, TheStartBringsTheServicesUpOneAFrameAndIsReadyInItsEighthFrame)
 {
-    Quillet::Core::MobileNotificationRegister::notificationMessageList().push_back({"Come back", "Coffee", {}});
     LoadScene(kOneApp);
+    // Queued as the game queues its own, in the run that schedules them.
+    Quillet::Core::MobileNotificationRegister::notificationMessageList().push_back({"Come back", "Coffee", {}});
     EXPECT_FALSE(App::IsInitialized());
     EXPECT_FALSE(Log::Accepts(LogLevel::Info)) << "a release build logs only errors";
     EXPECT_EQ(Screen::TargetFrameRate(), 60);

@@ -324,6 +324,37 @@ TEST_F(SlackLoggerTest, AnErrorGoesOnceAsAMessageWithItsFactsAndThenAsAScreensho
     ExpectNoTokenInTheLog();
 }
 
+TEST_F(SlackLoggerTest, EachDistinctErrorIsReportedOnceWhetherOrNotTheLogNamesItsPlace)
+{
+    const ChatHost host(ChatHost::Manner::Answers);
+    StartApp(host.url);
+    const LogLine lines[] = {
+        {LogLevel::Error, "the till is out of coins", ""},
+        {LogLevel::Error, "the door is stuck", ""},
+        {LogLevel::Error, "the till is out of coins", ""},
+        {LogLevel::Exception, "the door is stuck", "/Cafe/Door"},
+        {LogLevel::Exception, "the door is stuck", "/Cafe/Door"},
+    };
+    for (const LogLine& line : lines)
+        Log::Write(line);
+    TakeErrors();
+
+    const auto reported = [&host] {
+        std::vector<std::string> errors;
+        for (const ChatHost::Request& request : host.Requests())
+            if (request.head.find("chat.postMessage") != std::string::npos)
+            {
+                const nlohmann::json attachments = nlohmann::json::parse(DecodeForm(request.body)[3].second);
+                errors.push_back(attachments[0]["text"].get<std::string>() + attachments[1]["text"].get<std::string>());
+            }
+        return errors;
+    };
+    ASSERT_TRUE(RunUntil([&] { return reported().size() >= 3; }));
+    RunFor(3);
+    EXPECT_THAT(reported(), testing::UnorderedElementsAre("the till is out of coins", "the door is stuck",
+                                                          "the door is stuck (in /Cafe/Door)"));
+}
+
 TEST_F(SlackLoggerTest, AHostThatIsDownSlowOrTalksRubbishIsLoggedOnceAndTheGamePlaysOn)
 {
     struct Case

@@ -22,7 +22,12 @@ class CountingStore final : public FileStore
 {
 public:
     bool Exists(const std::filesystem::path& name) const override { return files.contains(name); }
-    std::string Read(const std::filesystem::path& name) const override { return files.at(name); }
+    std::string Read(const std::filesystem::path& name) const override
+    {
+        if (name == unreadable)
+            throw std::runtime_error("input/output error");
+        return files.at(name);
+    }
     void Write(const std::filesystem::path& name, std::string_view content) override
     {
         ++writes;
@@ -31,10 +36,20 @@ public:
         files[name] = content;
     }
     void Delete(const std::filesystem::path& name) override { files.erase(name); }
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override
+    {
+        if (refusesRenames || files.contains(to))
+            throw std::runtime_error("cannot rename " + from.string());
+        files[to] = files.at(from);
+        files.erase(from);
+    }
 
     std::map<std::filesystem::path, std::string> files;
     int writes = 0;
     bool isFull = false;
+    bool refusesRenames = false;
+    /// A file whose reading fails as a worn-out disk does.
+    std::filesystem::path unreadable;
 };
 
 class UserTest : public WorldTest
@@ -90,26 +105,72 @@ TEST_F(UserTest, TimesAreWrittenAsEnglishOfTheUnitedStatesWrites)
         EXPECT_EQ(FormatUsDateTime(time), text);
 }
 
-TEST_F(UserTest, AProfileThatCannotBeReadGivesANewRecord)
+TEST_F(UserTest, AProfileThatCannotBeReadIsKeptAsideAndLoggedAndGivesANewRecord)
 {
-    const std::pair<std::string, bool> cases[] = {
-        {"", false},
-        {"not Base64 at all!", true},
-        {ExtensionMethod::EncodeToBase64("{\"stage\": 4"), false},
-        {ExtensionMethod::EncodeToBase64("[1, 2]"), false},
-        {ExtensionMethod::EncodeToBase64(R"({"stage": "four"})"), false},
-        {ExtensionMethod::EncodeToBase64(R"({"skin_unlock": [true, 3]})"), false},
-        {ExtensionMethod::EncodeToBase64(R"({"coin": 99999999999})"), false},
-    };
-    for (const auto& [content, isLogged] : cases)
+    const std::string profile(kProfileFile);
+    struct Case
     {
-        store.files[std::string(kProfileFile)] = content;
+        std::string content;
+        bool isUnreadable = false;
+        /// The file's own failure comes first.
+        int errors = 1;
+    };
+    const Case cases[] = {
+        {"not Base64 at all!", false, 2},
+        {ExtensionMethod::EncodeToBase64("{\"stage\": 4")},
+        {ExtensionMethod::EncodeToBase64("[1, 2]")},
+        {ExtensionMethod::EncodeToBase64(R"({"stage": "four"})")},
+        {ExtensionMethod::EncodeToBase64(R"({"skin_unlock": [true, 3]})")},
+        {ExtensionMethod::EncodeToBase64(R"({"coin": 99999999999})")},
+        {ExtensionMethod::EncodeToBase64(R"({"stage": 4})"), true, 2},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.content);
+        store.files = {{profile, each.content}};
+        store.unreadable = each.isUnreadable ? profile : "";
         const UserData data = UserData::LoadFromLocal();
-        EXPECT_EQ(data.stage, 1) << content;
-        EXPECT_EQ(data.skin_unlock.size(), 101) << content;
-        EXPECT_EQ(Stored()["stage"], 1) << content;
-        EXPECT_EQ(TakeErrors().size(), isLogged ? 1 : 0) << content;
+        EXPECT_EQ(data.stage, 1);
+        EXPECT_EQ(data.skin_unlock.size(), 101);
+        store.unreadable.clear();
+        EXPECT_EQ(Stored()["stage"], 1);
+        EXPECT_EQ(store.files.at(profile + ".damaged"), each.content) << "the old file is kept whole";
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_EQ(errors.size(), each.errors);
+        EXPECT_THAT(errors.back(), testing::HasSubstr("cannot be read, and is kept as " + profile + ".damaged"));
     }
+
+    // A second damaged file takes a name of its own, and an empty one holds nothing to keep.
+    store.files[profile] = "not Base64 at all!";
+    UserData::LoadFromLocal();
+    EXPECT_EQ(store.files.at(profile + ".damaged.2"), "not Base64 at all!");
+    TakeErrors();
+    store.files = {{profile, ""}};
+    UserData::LoadFromLocal();
+    EXPECT_EQ(Stored()["stage"], 1);
+    EXPECT_EQ(store.files.size(), 1u);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(UserTest, AProfileThatCanNeitherBeReadNorMovedIsNeverWrittenOver)
+{
+    const std::string profile(kProfileFile);
+    store.files = {{profile, "not Base64 at all!"}};
+    store.refusesRenames = true;
+    User::Init();
+    User::SetAdImpressionCount(3);
+    User::Save();
+    EXPECT_EQ(User::AdImpressionCount(), 3) << "the run goes on with its new record";
+    EXPECT_EQ(store.files, (std::map<std::filesystem::path, std::string>{{profile, "not Base64 at all!"}}));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("nor moved aside")));
+
+    // The next start tries again.
+    store.refusesRenames = false;
+    Restart();
+    User::Init();
+    EXPECT_EQ(store.files.at(profile + ".damaged"), "not Base64 at all!");
+    EXPECT_EQ(Stored()["stage"], 1);
+    TakeErrors();
 }
 
 TEST_F(UserTest, AStoredRecordComesBackAndMissingMembersTakeTheirFirstValues)

@@ -30,8 +30,15 @@ TEST_F(AppLanguageTest, ReadsTheStoredNumberAndTakesEnglishForAnUnknownOne)
 
 TEST_F(AppLanguageTest, TakesEnglishForANumberOutsideTheTable)
 {
-    Prefs::SetInt("qz_l", 43);
-    EXPECT_EQ(App::Language(), SystemLanguage::English);
+    // The last number of the table stands for no language, whose texts would all show their keys.
+    for (const int stored : {43, static_cast<int>(SystemLanguage::Unknown), -1})
+    {
+        Restart();
+        Prefs::SetInt("qz_l", stored);
+        EXPECT_EQ(App::Language(), SystemLanguage::English) << stored;
+        Prefs::SetInt("qz_l", static_cast<int>(SystemLanguage::Korean));
+        EXPECT_EQ(App::Language(), SystemLanguage::English) << "the English taken stays for the run, " << stored;
+    }
 }
 
 TEST_F(AppLanguageTest, StoresAChoiceAndThatOneWasMade)

@@ -11,6 +11,7 @@ TEST(MyMath, RoundsByTheFirstDecimal)
 {
     // 0.8 x 100 is exactly 80 in float32; a percentage must not read 81.
     EXPECT_EQ(Math::CeilToInt(0.8f * 100), 80);
+    EXPECT_EQ(Math::CeilToInt(80.0000076f), 81) << "one step of a float above 80 is above it";
     EXPECT_EQ(Math::CeilToInt(79.5f), 80);
     EXPECT_EQ(Math::CeilToInt(4.5f), 5);
     EXPECT_EQ(Math::CeilToInt(4.0f), 4);

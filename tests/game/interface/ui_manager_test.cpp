@@ -89,16 +89,20 @@ TEST_F(RewardedOfferTest, WithAdsSwitchedOffTheRewardComesAtOnceAndTheGuardStays
 
 TEST_F(UIManagerTest, TheBoostWordingIsBoundSoThatItFollowsTheLanguage)
 {
-    Quillet::Statics::DataBase::Parse<Quillet::Statics::Locale>(R"([{"key": "text"},
-        {"key": "Boost_Speed", "en": "Speed +", "ja": "スピード +"},
-        {"key": "Boost_Timer", "en": "min", "ja": "分"}])");
-    LoadScene(R"([{"name": "Ui", "components": {"Canvas": {}}, "children": [
+    assets.Write("scenes/index.json", R"(["test"])");
+    assets.Write("scenes/test.json", R"([{"name": "Ui", "components": {"Canvas": {}}, "children": [
         {"name": "Interface", "components": {"UIManager": {"playerMoveSpeedBoostTextTemp": "../Speed",
                                                            "playerMoveSpeedBoostTimeTextTemp": "../Timer",
                                                            "workerMoveSpeedBoostTimeText": "../WorkerTimer"}}},
         {"name": "Speed", "components": {"CanvasRect": {}, "Label": {}}},
         {"name": "Timer", "components": {"CanvasRect": {}, "Label": {}}},
         {"name": "WorkerTimer", "components": {"CanvasRect": {}, "Label": {}}}]}])");
+    Restart();
+    // The run's texts are there before the interface wakes, as the start-up reads them before the game scene.
+    Quillet::Statics::DataBase::Parse<Quillet::Statics::Locale>(R"([{"key": "text"},
+        {"key": "Boost_Speed", "en": "Speed +", "ja": "スピード +"},
+        {"key": "Boost_Timer", "en": "min", "ja": "分"}])");
+    world->Start();
     EXPECT_EQ(At<Label>("Ui/Speed").Text(), "Speed +");
     EXPECT_EQ(At<Label>("Ui/Timer").Text(), "min");
 

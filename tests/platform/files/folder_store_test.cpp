@@ -55,6 +55,29 @@ TEST_F(FolderStoreTest, WritesReplacesAndDeletesAlikeOnDiskAndInMemory)
     }
 }
 
+TEST_F(FolderStoreTest, ARenameNeverReplacesAFileAlikeOnDiskAndInMemory)
+{
+    for (const bool onDisk : {true, false})
+    {
+        isOnDisk = onDisk;
+        Restart();
+        ASSERT_TRUE(Files::Write("profile", "old"));
+        ASSERT_TRUE(Files::Write("profile.damaged", "older"));
+        EXPECT_FALSE(Files::Rename("profile", "profile.damaged"));
+        EXPECT_EQ(Files::Read("profile").content, "old");
+        EXPECT_EQ(Files::Read("profile.damaged").content, "older");
+
+        EXPECT_TRUE(Files::Rename("profile", "kept/profile.damaged.2"));
+        EXPECT_FALSE(Files::Exists("profile"));
+        EXPECT_EQ(Files::Read("kept/profile.damaged.2").content, "old");
+        EXPECT_FALSE(Files::Rename("profile", "profile.3")) << "there is nothing to move";
+        EXPECT_FALSE(Files::Rename("profile.damaged", "../profile"));
+        EXPECT_THAT(TakeErrors(), testing::SizeIs(1)) << "only a name that leads out is an error of the files";
+        EXPECT_TRUE(Files::Delete("profile.damaged"));
+        EXPECT_TRUE(Files::Delete("kept/profile.damaged.2"));
+    }
+}
+
 TEST_F(FolderStoreTest, ANameThatLeadsOutIsRefused)
 {
     home.Write("secret", "mine");

@@ -165,6 +165,27 @@ TEST_F(PoolTest, ReturnsOnlyItsOwnHandedOutItemsOnce)
     EXPECT_TRUE(pool.Contains(mine));
 }
 
+TEST_F(PoolTest, ReturningAnItemStraightFromTheActiveListGivesBackThatOne)
+{
+    Pool pool(diary, 3, Counting());
+    const Item first = pool.Get();
+    const Item second = pool.Get();
+    const Item third = pool.Get();
+    diary.clear();
+
+    // The list fills the freed slot with its last item: the one named must still be the one that goes back.
+    ASSERT_EQ(pool.GetActives().front(), first);
+    pool.Return(pool.GetActives().front());
+    EXPECT_THAT(diary, ElementsAre("return 3"));
+    EXPECT_THAT(pool.GetActives(), ElementsAre(third, second));
+    EXPECT_THAT(pool.GetInactives(), ElementsAre(first));
+
+    pool.Return(pool.GetActives().front());
+    pool.Return(pool.GetActives().front());
+    EXPECT_THAT(pool.GetInactives(), ElementsAre(first, third, second)) << "each one came back once";
+    EXPECT_EQ(pool.Get(), second);
+}
+
 TEST_F(PoolTest, AnItemHandsItselfBackThroughItsPool)
 {
     Pool pool(diary, 1, Counting());
