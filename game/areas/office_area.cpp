@@ -2,22 +2,10 @@
 
 #include "engine/assets/fields.h"
 #include "engine/scene/object.h"
-#include "game/core/follow_camera.h"
 #include "game/core/game_manager.h"
 #include "game/core/singletons.h"
+#include "game/core/spot_hold.h"
 #include "game/interface/ui_manager.h"
-
-#include <string>
-
-namespace
-{
-
-bool IsPlayer(const Engine::Object& other)
-{
-    return other.Name().find("Player") != std::string::npos;
-}
-
-} // namespace
 
 Engine::Transform& OfficeArea::ThisTransform() const
 {
@@ -40,20 +28,16 @@ void OfficeArea::Awake()
 
 void OfficeArea::OnTriggerEnter(Engine::Object& other)
 {
-    if (!IsPlayer(other))
+    if (!SpotHold::IsPlayer(other))
         return;
     _isPlayerOn = true;
-    const GameManager& game = *Singletons::gameManager;
-    const FollowCamera& camera = *Singletons::followCamera;
-    const bool isCameraFree = !camera.IsFollowingMode || camera.following;
-    if (game.isLoading || !isCameraFree || game.StageChangeWait())
-        return;
-    OpenPanel();
+    if (SpotHold::Admits(*this, other))
+        OpenPanel();
 }
 
 void OfficeArea::OnTriggerExit(Engine::Object& other)
 {
-    if (!IsPlayer(other))
+    if (!SpotHold::IsPlayer(other))
         return;
     _isPlayerOn = false;
     ClosePanel();

@@ -115,6 +115,50 @@ TEST_F(OfficeTest, TheOfficePadOpensThePanelWhileThePlayerStandsOnIt)
     }
 }
 
+TEST_F(OfficeTest, APlayerWhoStandsOnAPadThroughAHoldIsTakenOnceItEnds)
+{
+    struct Hold
+    {
+        const char* name;
+        void (*set)(bool);
+    };
+    const Hold holds[] = {
+        {"loading", [](bool on) { Game().isLoading = on; }},
+        {"camera move",
+         [](bool on) {
+             FollowCamera::Instance()->IsFollowingMode = on;
+             FollowCamera::Instance()->following = !on;
+         }},
+        {"stage change", [](bool on) { Game().SetStageChangeWait(on); }},
+    };
+    LoadOffice();
+    // A restart on the unlock pad with the money for it: the payment waits for the load, then runs.
+    Game().SetMoney(50);
+    Game().isLoading = true;
+    MoveTo(kZero);
+    RunFor(1);
+    EXPECT_EQ(Spot().curCost.Get(ItemType::Money), 5);
+    Game().isLoading = false;
+    RunFor(2);
+    ASSERT_TRUE(IsActive("Stage/HROffice"));
+    MoveTo(kAway);
+    RunFor(2);
+
+    for (const Hold& hold : holds)
+    {
+        hold.set(true);
+        MoveTo(kZero);
+        RunFor(0.5f);
+        EXPECT_FALSE(IsShown(UI().hrUpgradeUI)) << hold.name;
+        hold.set(false);
+        Step(3);
+        EXPECT_TRUE(IsShown(UI().hrUpgradeUI)) << hold.name;
+        MoveTo(kAway);
+        Step(3);
+        EXPECT_FALSE(IsShown(UI().hrUpgradeUI)) << hold.name;
+    }
+}
+
 TEST_F(OfficeTest, AnOfficeBuiltAfterThePlayerHasLeftOpensNoPanel)
 {
     LoadOffice();
