@@ -95,9 +95,15 @@ void GuideManager::Active()
         return;
     const Guide& step = stages[stage].guide[_currentGuideIndex];
     // Bills against currency units, as the shipped game compares them.
-    if (CheckAreaCost(step) > game.Money())
-        return;
-    Show(step);
+    _isHeldBack = CheckAreaCost(step) > game.Money();
+    if (!_isHeldBack)
+        Show(step);
+}
+
+void GuideManager::ActiveIfHeldBack()
+{
+    if (_isHeldBack)
+        Active();
 }
 
 void GuideManager::Show(const Guide& step)
@@ -146,6 +152,7 @@ void GuideManager::InActive()
     if (const Ref<UIManager> ui = Singletons::uiManager)
         ui->InActiveGuide();
     InActiveArrow();
+    _isHeldBack = false;
     ++_currentGuideIndex;
 }
 
