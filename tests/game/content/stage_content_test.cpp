@@ -91,6 +91,29 @@ protected:
         Step();
     }
 
+    /// Shows the cafe under test alone with every station built and every way open.
+    void BuildEverything(Stage& stage)
+    {
+        ShowTheStageAlone();
+        std::vector<Ref<Object>> stations;
+        Scene::ForEachObject(Include::Inactive, [&](Object& object) {
+            if (!IsInStage(object))
+                return;
+            if (object.Get<Table>() || object.Get<CoffeeMachine>() || object.Get<Counter>() ||
+                object.Get<PackageTable>() || object.Get<DriveCarCounter>() || object.Get<OfficeArea>())
+                stations.emplace_back(object);
+        });
+        // A node hides its station as it wakes, so the stations are shown once their nodes are awake.
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            for (const Ref<Object>& station : stations)
+                for (Object* up = station.Get(); up && up != stage.stageObject.Get(); up = up->Parent().Get())
+                    up->SetActive(true);
+            Step();
+        }
+        OpenTheWay(stage);
+    }
+
     /// Everything a price names must be paid for something: at least one unit, never an empty cup, each kind once.
     static void ExpectSoundPrice(const List<CostItem>& price, std::string_view what)
     {
@@ -382,25 +405,7 @@ TEST_P(StageContentTest, TheStaffWaitOffDutyAndReachEveryPointTheyWorkAt)
     for (const Ref<Worker>& worker : stage.Workers())
         EXPECT_FALSE(worker->Owner().IsActive()) << worker->Owner().Path() << " is hired only by the staff office";
 
-    ShowTheStageAlone();
-    // Every station built.
-    std::vector<Ref<Object>> stations;
-    Scene::ForEachObject(Include::Inactive, [&](Object& object) {
-        if (!IsInStage(object))
-            return;
-        if (object.Get<Table>() || object.Get<CoffeeMachine>() || object.Get<Counter>() || object.Get<PackageTable>() ||
-            object.Get<DriveCarCounter>())
-            stations.emplace_back(object);
-    });
-    // A node hides its station as it wakes, so the stations are shown once their nodes are awake.
-    for (int pass = 0; pass < 2; ++pass)
-    {
-        for (const Ref<Object>& station : stations)
-            for (Object* up = station.Get(); up && up != stage.stageObject.Get(); up = up->Parent().Get())
-                up->SetActive(true);
-        Step();
-    }
-    OpenTheWay(stage);
+    BuildEverything(stage);
 
     // Where the staff walk to: every working point lies on top of its station, so a walk ends at the floor's rim
     // in front of it, which must be no farther than the station's own depth and on the side that faces the room.
@@ -413,6 +418,16 @@ TEST_P(StageContentTest, TheStaffWaitOffDutyAndReachEveryPointTheyWorkAt)
         const float gap = glm::length(Vec2(path.back().x - point.x, path.back().z - point.z));
         EXPECT_LE(gap, kStaffReach) << what;
     }
+}
+
+TEST_P(StageContentTest, ThePlayerStartsOnOpenFloorClearOfAllThatTheCafeBuilds)
+{
+    Stage& stage = TheStage();
+    BuildEverything(stage);
+    // A start under an obstacle would be moved aside at once: the walk's start is where the player stands then.
+    const std::vector<Vec3> path = Navigation::FindPath(stage.firstPosition, stage.firstPosition + Vec3(0, 0, 1));
+    ASSERT_FALSE(path.empty());
+    EXPECT_LE(glm::length(Vec2(path.front().x - stage.firstPosition.x, path.front().z - stage.firstPosition.z)), 0.01f);
 }
 
 TEST_P(StageContentTest, EveryBoostShowsOnThePlayerInEachLookAndAtEachLevel)
