@@ -31,7 +31,9 @@ void OfficeArea::OnTriggerEnter(Engine::Object& other)
     if (!SpotHold::IsPlayer(other))
         return;
     _isPlayerOn = true;
-    if (SpotHold::Admits(*this, other))
+    // A pad shown under the player by its office's opening hears of him once the camera is back, and finds the panel
+    // that the opening showed already up.
+    if (SpotHold::Admits(*this, other) && !IsPanelShown())
         OpenPanel();
 }
 
