@@ -8,6 +8,7 @@
 #include "game/core/save_text.h"
 #include "game/core/singletons.h"
 #include "game/core/stage.h"
+#include "game/interface/guide_manager.h"
 #include "game/interface/ui_manager.h"
 #include "game/stations/table.h"
 
@@ -68,6 +69,8 @@ void GameManager::GetOfflineReward(int rate)
     _isOfflineCheckDue = false;
     SaveInstanceData();
     ItemChange.Raise();
+    if (const auto guide = Singletons::guideManager)
+        guide->ActiveIfHeldBack();
 }
 
 void GameManager::StageOfflineRewardInit()
@@ -106,4 +109,6 @@ void GameManager::GetStageOfflineReward(int stage)
         _isOfflineCheckDue = false;
     }
     ItemChange.Raise();
+    if (const auto guide = Singletons::guideManager)
+        guide->ActiveIfHeldBack();
 }

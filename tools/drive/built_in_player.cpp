@@ -152,6 +152,13 @@ bool IsBoostPopupShown()
     return popups && HasShownClose(*popups);
 }
 
+/// Whether the welcome-back popup shows. It opens without being counted among the popups, and shows its buttons
+/// only after a moment, which a person waits for.
+bool IsWelcomeBackShown(const UIManager& ui)
+{
+    return ui.offlineRewardUI && ui.offlineRewardUI->IsActiveInScene();
+}
+
 /// The button of an open popup to tap: the one named "Close", or with `asksAd` its "Ad" beside it, which asks for
 /// the popup's reward by a rewarded video.
 /// The close button of a screen that covers the cafe and is no popup: the settings, the stage list or the world map
@@ -179,8 +186,9 @@ std::optional<Vec2> PopupButton(bool asksAd)
     if (const std::optional<Vec2> close = ScreenClose())
         return close;
     const UIManager* ui = Singletons::uiManager.Get();
-    // The boosts' popups open without being counted among the popups.
-    if (!ui || (ui->OpenPopupCount() == 0 && !IsFloorBoostShown(*ui) && !IsBoostPopupShown()))
+    // The boosts' popups and the welcome back open without being counted among the popups.
+    if (!ui ||
+        (ui->OpenPopupCount() == 0 && !IsFloorBoostShown(*ui) && !IsBoostPopupShown() && !IsWelcomeBackShown(*ui)))
         return std::nullopt;
     std::optional<Vec2> found;
     Scene::ForEachObject(Include::ActiveOnly, [&](const Object& object) {
@@ -322,6 +330,13 @@ public:
         if (!button)
         {
             _isPopupUp = false;
+            // The welcome back covers the cafe until its buttons show.
+            const UIManager* ui = Singletons::uiManager.Get();
+            if (ui && IsWelcomeBackShown(*ui))
+            {
+                _steering.Stand();
+                return true;
+            }
             return false;
         }
         if (!_isPopupUp)

@@ -100,14 +100,15 @@ protected:
         Step();
     }
 
-    /// Builds every station of the cafe and opens its floor, as it stands once finished.
+    /// Builds every station and office of the cafe and opens its floor, as it stands once finished.
     void ShowEveryStation(Stage& stage)
     {
         ShowTheStageAlone();
         std::vector<Ref<Object>> stations;
         Scene::ForEachObject(Include::Inactive, [&](Object& object) {
             if (IsInStage(object) && (object.Get<Table>() || object.Get<CoffeeMachine>() || object.Get<Counter>() ||
-                                      object.Get<PackageTable>() || object.Get<DriveCarCounter>()))
+                                      object.Get<PackageTable>() || object.Get<DriveCarCounter>() ||
+                                      object.Get<OfficeArea>()))
                 stations.emplace_back(object);
         });
         // A node hides its station as it wakes, so the stations are shown once their nodes are awake.
@@ -943,6 +944,16 @@ TEST_P(StageContentTest, TheStaffWaitOffDutyAndReachEveryPointTheyWorkAt)
         const float gap = glm::length(Vec2(path.back().x - point.x, path.back().z - point.z));
         EXPECT_LE(gap, kStaffReach) << what;
     }
+}
+
+TEST_P(StageContentTest, ThePlayerStartsOnOpenFloorClearOfAllThatTheCafeBuilds)
+{
+    Stage& stage = TheStage();
+    ShowEveryStation(stage);
+    // A start under an obstacle would be moved aside at once: the walk's start is where the player stands then.
+    const std::vector<Vec3> path = Navigation::FindPath(stage.firstPosition, stage.firstPosition + Vec3(0, 0, 1));
+    ASSERT_FALSE(path.empty());
+    EXPECT_LE(glm::length(Vec2(path.front().x - stage.firstPosition.x, path.front().z - stage.firstPosition.z)), 0.01f);
 }
 
 TEST_P(StageContentTest, EveryBoostShowsOnThePlayerInEachLookAndAtEachLevel)
