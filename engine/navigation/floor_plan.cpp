@@ -55,9 +55,11 @@ bool FloorPlan::IsWalkable(Vec2 point) const
                                [&](Vec2 way) { return AnyIsNearer(floors, point + way * clearance, kTolerance); });
 }
 
-bool FloorPlan::IsWalledOff(Vec2 from, Vec2 to) const
+bool FloorPlan::IsWalledOff(Vec2 from, Vec2 to, float near) const
 {
-    return std::ranges::any_of(obstacles, [=](const Footprint& obstacle) { return Enters(obstacle, from, to); });
+    return std::ranges::any_of(obstacles, [=](const Footprint& obstacle) {
+        return obstacle.Distance(from) >= near && Enters(obstacle, from, to);
+    });
 }
 
 FloorPlan FloorPlan::Within(const Rect& area) const

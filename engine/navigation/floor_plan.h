@@ -17,8 +17,9 @@ struct FloorPlan
 
     bool IsWalkable(Vec2 point) const;
 
-    /// Whether the straight way leads through an obstacle other than those in which it starts.
-    bool IsWalledOff(Vec2 from, Vec2 to) const;
+    /// Whether the straight way leads through an obstacle other than those in which it starts, or within `near`
+    /// of which it starts.
+    bool IsWalledOff(Vec2 from, Vec2 to, float near = 0) const;
 
     /// The part of the plan that has a say within `area`.
     FloorPlan Within(const Rect& area) const;

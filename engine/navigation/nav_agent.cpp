@@ -119,7 +119,7 @@ void NavAgent::CatchUp()
     _meshVersion = mesh.Version();
     _knownPosition = position;
 
-    const std::optional<NavPlace> place = mesh.StandingPlace(FromAbove(position));
+    const std::optional<NavPlace> place = mesh.WayOut(FromAbove(position), _wayOut, Navigation::kWayOutReach);
     _isOnMesh = _isObjectBehind = place.has_value();
     if (place)
         _route->Start(*place);

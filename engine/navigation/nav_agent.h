@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/navigation/floor_point.h"
 #include "engine/navigation/steering.h"
 #include "engine/scene/component.h"
 
@@ -40,6 +41,10 @@ public:
     /// Moves at once, sliding along the mesh's edges; other agents are no hindrance. Does nothing off the mesh.
     void Move(Vec3 offset);
 
+    /// Which way it leaves an obstacle that comes up under it, or a placement inside one: along `way` to the first
+    /// open floor, if that is near. Without one, or with none near, it goes to the nearest open floor.
+    void SetWayOut(Vec3 way) { _wayOut = FromAbove(way); }
+
     void Fields(FieldList& fields) override;
     void Check() const override;
 
@@ -73,6 +78,7 @@ private:
     /// Whether the object has yet to be put where the route stands.
     bool _isObjectBehind = false;
 
+    Vec2 _wayOut{0};
     float _swerve = 0;
     /// What `Move` did since the agents' last turn, in metres a second.
     Vec2 _movedVelocity{0};

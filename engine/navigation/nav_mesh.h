@@ -38,6 +38,9 @@ public:
     /// The place nearest to `point` of those that can be walked to from `start`.
     std::optional<NavPlace> NearestReachable(dtPolyRef start, Vec2 point) const;
     std::optional<NavPlace> NearestEdge(Vec2 point) const;
+    /// Where someone put at `point` under an obstacle comes out when led along `way`: the first open place within
+    /// `reach` that a short walk joins to where he would stand otherwise, or else that place itself.
+    std::optional<NavPlace> WayOut(Vec2 point, Vec2 way, float reach) const;
 
     /// Appends the ends of the straight legs that lead from `start` to `goal`.
     void FindCorners(const NavPlace& start, const NavPlace& goal, std::vector<Vec2>& corners) const;

@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_mesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Engine
@@ -10,6 +11,19 @@ namespace
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr Vec2 kNowhere{kInfinity};
+/// Metres. Closer than this, a point is on the mesh.
+constexpr float kOnTheSpot = 1e-3f;
+/// Metres between the points tried on a way out.
+constexpr float kWayOutStep = 0.05f;
+/// Degrees from the way out that are tried in turn.
+constexpr float kWayOutTurns[] = {0, 30, -30, 60, -60, 90, -90};
+
+Vec2 Rotated(Vec2 way, float radians)
+{
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {way.x * c - way.y * s, way.x * s + way.y * c};
+}
 
 float Distance(const Rect& area, Vec2 point)
 {
@@ -76,6 +90,28 @@ std::optional<NavPlace> NavMesh::NearestReachable(dtPolyRef start, Vec2 point) c
 std::optional<NavPlace> NavMesh::NearestEdge(Vec2 point) const
 {
     return Search(point, [=](const NavPolygon& polygon, float) { return polygon.NearestOnWall(point); });
+}
+
+std::optional<NavPlace> NavMesh::WayOut(Vec2 point, Vec2 way, float reach) const
+{
+    const std::optional<NavPlace> standing = StandingPlace(point);
+    if (!standing || glm::distance(standing->point, point) < kOnTheSpot || Normalized(way) == Vec2(0))
+        return standing;
+    // Against a wall the way itself finds nothing, and a way turned aside may.
+    for (const float turn : kWayOutTurns)
+    {
+        const Vec2 along = Normalized(Rotated(way, turn * kRadiansPerDegree));
+        for (float gone = kWayOutStep; gone <= reach; gone += kWayOutStep)
+        {
+            const Vec2 at = point + along * gone;
+            if (_plan.IsWalledOff(point, at, _plan.clearance))
+                break;
+            const std::optional<NavPlace> open = NearestReachable(standing->polygon, at);
+            if (open && glm::distance(open->point, at) < kOnTheSpot)
+                return open;
+        }
+    }
+    return standing;
 }
 
 } // namespace Engine

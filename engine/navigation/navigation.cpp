@@ -47,6 +47,13 @@ std::vector<Vec3> Navigation::FindPath(Vec3 from, Vec3 to)
     return path;
 }
 
+std::optional<Vec3> Navigation::WayOut(Vec3 point, Vec3 way)
+{
+    Navigation& navigation = Instance();
+    const std::optional<NavPlace> place = navigation.CurrentMesh().WayOut(FromAbove(point), FromAbove(way), kWayOutReach);
+    return place ? std::optional(AtHeight(place->point, navigation._height)) : std::nullopt;
+}
+
 Navigation::Navigation() : _mesh(std::make_unique<NavMesh>()) {}
 
 Navigation::~Navigation() = default;

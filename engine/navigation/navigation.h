@@ -29,6 +29,11 @@ public:
 
     /// The way of an agent put at `from` and sent to `to`: where it starts, where it turns and where it ends.
     static std::vector<Vec3> FindPath(Vec3 from, Vec3 to);
+    /// Where an agent put at `point` stands, if it leaves obstacles along `way` (`NavAgent::SetWayOut`).
+    static std::optional<Vec3> WayOut(Vec3 point, Vec3 way);
+
+    /// Metres along its way out that an agent looks for open floor: past the longest station.
+    static constexpr float kWayOutReach = 4;
 
     Navigation();
     ~Navigation();

@@ -1,5 +1,7 @@
 #include "engine/triggers/trigger_system.h"
 
+#include <algorithm>
+
 namespace Engine
 {
 
@@ -32,6 +34,9 @@ void TriggerSystem::Remove(BoxTrigger& trigger)
 void TriggerSystem::Step()
 {
     std::swap(_contacts, _earlierContacts);
+    // What was asked before this step is told after it; what its reports ask waits for the next one.
+    std::swap(_repeats, _repeating);
+    _repeats.clear();
     // A walker wider than any before turns up only while contacts are sought; the search is then repeated.
     do
     {
@@ -42,6 +47,40 @@ void TriggerSystem::Step()
     // Exits come first, so that the pad which a walker leaves lets go before the next one takes hold.
     ReportMissing(_earlierContacts, _contacts, &Component::OnTriggerExit);
     ReportMissing(_contacts, _earlierContacts, &Component::OnTriggerEnter);
+    TellRepeats();
+}
+
+void TriggerSystem::TellAgain(Component& listener, Object& walker)
+{
+    const Ref<Component> asker = &listener;
+    const Ref<Object> other = &walker;
+    if (std::ranges::none_of(_repeats,
+                             [&](const Repeat& repeat) { return repeat.listener == asker && repeat.walker == other; }))
+        _repeats.push_back({asker, other});
+}
+
+void TriggerSystem::TellRepeats()
+{
+    for (const Repeat& repeat : _repeating)
+    {
+        Component* listener = repeat.listener.Get();
+        Object* walker = repeat.walker.Get();
+        // A pair that has only just met was told by the step itself.
+        if (listener && walker && listener->IsLive() && StaysIn(*walker, listener->Owner()))
+            listener->Call(&Component::OnTriggerEnter, *walker);
+    }
+    _repeating.clear();
+}
+
+bool TriggerSystem::StaysIn(const Object& walker, const Object& trigger) const
+{
+    const auto isPair = [&](const Contact& contact) {
+        const Collider* walkerSide = contact.walker.Get();
+        const Collider* triggerSide = contact.trigger.Get();
+        return walkerSide && triggerSide && &walkerSide->Owner() == &walker && &triggerSide->Owner() == &trigger;
+    };
+    const auto now = std::ranges::find_if(_contacts, isPair);
+    return now != _contacts.end() && std::binary_search(_earlierContacts.begin(), _earlierContacts.end(), *now);
 }
 
 void TriggerSystem::PlaceTriggers()

@@ -21,6 +21,12 @@ public:
 
     void Step();
 
+    /// Tells `listener` once more, after the next step, that `walker` enters the trigger of the listener's object, if
+    /// the two still touch then. A listener that could not take an enter when it came asks for it again this way,
+    /// step after step if need be, so that a walker who stays inside is taken once the listener is ready. Asking twice
+    /// before a step tells once; an exit in between is reported as usual and the repeat is dropped.
+    void TellAgain(Component& listener, Object& walker);
+
 private:
     struct Contact
     {
@@ -43,6 +49,9 @@ private:
     /// Reports the contacts of `these` that `others` lacks.
     static void ReportMissing(const std::vector<Contact>& these, const std::vector<Contact>& others, Report report);
     static void Tell(Object& object, Object& other, Report report);
+    void TellRepeats();
+    /// Whether `walker` touched a trigger of `trigger` both in the last step and in this one.
+    bool StaysIn(const Object& walker, const Object& trigger) const;
 
     Roster<CapsuleCollider> _walkers;
     Roster<BoxTrigger> _triggers;
@@ -59,6 +68,15 @@ private:
     /// Both are sorted, because rosters keep the order of the turns.
     std::vector<Contact> _contacts;
     std::vector<Contact> _earlierContacts;
+
+    struct Repeat
+    {
+        Ref<Component> listener;
+        Ref<Object> walker;
+    };
+    /// The enters to tell again after the next step, and those of this step.
+    std::vector<Repeat> _repeats;
+    std::vector<Repeat> _repeating;
 };
 
 } // namespace Engine

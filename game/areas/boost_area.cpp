@@ -7,14 +7,13 @@
 #include "engine/tween/tweens.h"
 #include "game/areas/move_speed_item.h"
 #include "game/characters/joystick.h"
-#include "game/core/follow_camera.h"
 #include "game/core/game_manager.h"
 #include "game/core/singletons.h"
+#include "game/core/spot_hold.h"
 #include "game/interface/ui_manager.h"
 #include "game/stations/money_area.h"
 
 #include <exception>
-#include <string>
 
 namespace
 {
@@ -25,17 +24,6 @@ constexpr float kIconHigh = 1.4f;
 constexpr float kIconSeconds = 1;
 /// Skate kinds a speed pad draws from.
 constexpr int kSkateKinds = 2;
-
-bool IsPlayer(const Engine::Object& other)
-{
-    return other.Name().find("Player") != std::string::npos;
-}
-
-bool IsCameraFree()
-{
-    const auto camera = Singletons::followCamera;
-    return !camera || !camera->IsFollowingMode || camera->following;
-}
 
 } // namespace
 
@@ -131,8 +119,7 @@ void BoostArea::BoostObjectSetting()
 
 void BoostArea::OnTriggerEnter(Engine::Object& other)
 {
-    const auto game = Singletons::gameManager;
-    if (!IsPlayer(other) || !game || game->isLoading || !IsCameraFree() || game->StageChangeWait())
+    if (!SpotHold::Admits(*this, other))
         return;
     StopRoutine(kTriggerEnter);
     StartRoutine(kTriggerEnter, TriggerEnter());
@@ -140,7 +127,7 @@ void BoostArea::OnTriggerEnter(Engine::Object& other)
 
 void BoostArea::OnTriggerExit(Engine::Object& other)
 {
-    if (!IsPlayer(other))
+    if (!SpotHold::IsPlayer(other))
         return;
     StopRoutine(kTriggerEnter);
     // The pad resumes no timer itself: each popup's close resumes those of every pad of its type.
@@ -161,8 +148,7 @@ Engine::Routine BoostArea::TriggerEnter()
         const auto joystick = Singletons::Joystick;
         return !joystick || (joystick->Direction().x == 0 && joystick->Direction().y == 0);
     });
-    const auto game = Singletons::gameManager;
-    if (!IsCameraFree() || (game && game->StageChangeWait()))
+    if (!SpotHold::StillAdmits(*this))
         co_return;
     PauseTween();
     OpenPopup();

@@ -1,5 +1,6 @@
 #include "game/areas/hr_upgrade_area.h"
 
+#include "engine/scene/object.h"
 #include "game/core/singletons.h"
 #include "game/interface/ui_manager.h"
 
@@ -11,4 +12,10 @@ void HRUpgradeArea::OpenPanel() const
 void HRUpgradeArea::ClosePanel() const
 {
     Singletons::uiManager->HRUpgradeUIClose();
+}
+
+bool HRUpgradeArea::IsPanelShown() const
+{
+    const Engine::Ref<Engine::Object>& panel = Singletons::uiManager->hrUpgradeUI;
+    return panel && panel->IsActiveInScene();
 }

@@ -8,4 +8,5 @@ class HRUpgradeArea : public OfficeArea
 public:
     void OpenPanel() const override;
     void ClosePanel() const override;
+    bool IsPanelShown() const override;
 };

@@ -2,22 +2,10 @@
 
 #include "engine/assets/fields.h"
 #include "engine/scene/object.h"
-#include "game/core/follow_camera.h"
 #include "game/core/game_manager.h"
 #include "game/core/singletons.h"
+#include "game/core/spot_hold.h"
 #include "game/interface/ui_manager.h"
-
-#include <string>
-
-namespace
-{
-
-bool IsPlayer(const Engine::Object& other)
-{
-    return other.Name().find("Player") != std::string::npos;
-}
-
-} // namespace
 
 Engine::Transform& OfficeArea::ThisTransform() const
 {
@@ -40,20 +28,18 @@ void OfficeArea::Awake()
 
 void OfficeArea::OnTriggerEnter(Engine::Object& other)
 {
-    if (!IsPlayer(other))
+    if (!SpotHold::IsPlayer(other))
         return;
     _isPlayerOn = true;
-    const GameManager& game = *Singletons::gameManager;
-    const FollowCamera& camera = *Singletons::followCamera;
-    const bool isCameraFree = !camera.IsFollowingMode || camera.following;
-    if (game.isLoading || !isCameraFree || game.StageChangeWait())
-        return;
-    OpenPanel();
+    // A pad shown under the player by its office's opening hears of him once the camera is back, and finds the panel
+    // that the opening showed already up.
+    if (SpotHold::Admits(*this, other) && !IsPanelShown())
+        OpenPanel();
 }
 
 void OfficeArea::OnTriggerExit(Engine::Object& other)
 {
-    if (!IsPlayer(other))
+    if (!SpotHold::IsPlayer(other))
         return;
     _isPlayerOn = false;
     ClosePanel();

@@ -13,6 +13,7 @@ public:
     /// Opens the office's panel.
     virtual void OpenPanel() const = 0;
     virtual void ClosePanel() const = 0;
+    virtual bool IsPanelShown() const = 0;
     /// Whether the player stands on the pad now.
     bool IsPlayerOn() const { return _isPlayerOn; }
 

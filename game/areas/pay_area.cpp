@@ -16,6 +16,7 @@
 #include "game/core/object_pool_manager.h"
 #include "game/core/singletons.h"
 #include "game/core/sound_manager.h"
+#include "game/core/spot_hold.h"
 #include "game/core/stage.h"
 #include "game/interface/ui_manager.h"
 #include "game/stations/item.h"
@@ -105,12 +106,6 @@ void PayArea::HoldCamera() const
         Singletons::followCamera->following = false;
 }
 
-bool PayArea::IsCameraFree() const
-{
-    const FollowCamera& camera = *Singletons::followCamera;
-    return !camera.IsFollowingMode || camera.following;
-}
-
 int PayArea::RemainingOf(const CostMap& cost) const
 {
     int remaining = 0;
@@ -160,8 +155,7 @@ void PayArea::ReleaseClaim()
 
 void PayArea::OnTriggerEnter(Object& other)
 {
-    const GameManager& game = *Singletons::gameManager;
-    if (!IsPlayer(other) || game.isLoading || !IsCameraFree() || game.StageChangeWait())
+    if (!SpotHold::Admits(*this, other))
         return;
     if (TestsTargetOnEntry() && !IsTargetOpen())
         return;
@@ -242,7 +236,13 @@ Routine PayArea::TriggerEnter()
 
     co_await NextFrame();
 
-    if (IsCameraFree() && !Singletons::gameManager->StageChangeWait() && !StartOtherRun() && IsTargetOpen())
+    if (!SpotHold::StillAdmits(*this))
+    {
+        // Held off after all: the pad lets the player go, and takes him anew once the hold is over.
+        ReleaseClaim();
+        co_return;
+    }
+    if (!StartOtherRun() && IsTargetOpen())
         StartRoutine(PayRoutineName(), Pay());
 }
 

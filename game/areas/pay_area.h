@@ -157,7 +157,6 @@ private:
     void Finish();
     void RunAfterMove();
     static bool IsPlayer(const Engine::Object& other);
-    bool IsCameraFree() const;
     float Pitch(int remainAtStart, int remaining) const;
 
     /// Whom the claim was given to, to give it back even while the scene closes.

@@ -1,5 +1,6 @@
 #include "game/areas/player_upgrade_area.h"
 
+#include "engine/scene/object.h"
 #include "game/core/singletons.h"
 #include "game/interface/ui_manager.h"
 
@@ -11,4 +12,10 @@ void PlayerUpgradeArea::OpenPanel() const
 void PlayerUpgradeArea::ClosePanel() const
 {
     Singletons::uiManager->PlayerUpgradeUIClose();
+}
+
+bool PlayerUpgradeArea::IsPanelShown() const
+{
+    const Engine::Ref<Engine::Object>& panel = Singletons::uiManager->playerUpgradeUI;
+    return panel && panel->IsActiveInScene();
 }

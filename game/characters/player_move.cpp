@@ -92,6 +92,10 @@ void PlayerMove::Update()
     if (!_thisAnimator && _player)
         _thisAnimator = _player->ThisAnimatorRef();
 
+    // What is built round the player, or a load that puts him inside it, leaves him on the side the camera sees.
+    if (const FollowCamera* camera = Singletons::followCamera.Get(); camera && _thisAgent)
+        _thisAgent->SetWayOut(camera->GetFollowPosition() - Transform().Position());
+
     const Ref<Joystick> joystick = CurrentJoystick();
     const GameManager& game = *Singletons::gameManager;
     const Vec2 direction = joystick ? joystick->Direction() : Vec2(0);

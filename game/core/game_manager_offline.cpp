@@ -7,6 +7,7 @@
 #include "game/core/my_math.h"
 #include "game/core/singletons.h"
 #include "game/core/stage.h"
+#include "game/interface/guide_manager.h"
 #include "game/interface/ui_manager.h"
 #include "game/stations/table.h"
 
@@ -66,6 +67,8 @@ void GameManager::GetOfflineReward(int rate)
     _isOfflineCheckDue = false;
     SaveInstanceData();
     ItemChange.Raise();
+    if (const auto guide = Singletons::guideManager)
+        guide->ActiveIfHeldBack();
 }
 
 void GameManager::StageOfflineRewardInit()
@@ -103,4 +106,6 @@ void GameManager::GetStageOfflineReward(int stage)
         _isOfflineCheckDue = false;
     }
     ItemChange.Raise();
+    if (const auto guide = Singletons::guideManager)
+        guide->ActiveIfHeldBack();
 }

@@ -96,9 +96,15 @@ void GuideManager::Active()
     const Guide& step = stages[stage].guide[_currentGuideIndex];
     // The step's cost is counted in bills and the money in currency units: where a bill is worth more than one unit,
     // the step shows as soon as the money reaches the number of bills, before the player can pay all of it.
-    if (CheckAreaCost(step) > game.Money())
-        return;
-    Show(step);
+    _isHeldBack = CheckAreaCost(step) > game.Money();
+    if (!_isHeldBack)
+        Show(step);
+}
+
+void GuideManager::ActiveIfHeldBack()
+{
+    if (_isHeldBack)
+        Active();
 }
 
 void GuideManager::Show(const Guide& step)
@@ -147,6 +153,7 @@ void GuideManager::InActive()
     if (const Ref<UIManager> ui = Singletons::uiManager)
         ui->InActiveGuide();
     InActiveArrow();
+    _isHeldBack = false;
     ++_currentGuideIndex;
 }
 

@@ -22,6 +22,9 @@ public:
     void Init();
     /// Shows the current step, unless its pad costs more than the player has.
     void Active();
+    /// Shows the current step if its price held it back when it was last asked for: money that comes otherwise than
+    /// from a pile, as a welcome-back claim, brings it as the pile's last bill does.
+    void ActiveIfHeldBack();
     /// Hides the step and moves on to the next.
     void InActive();
     void InActiveArrow();
@@ -54,5 +57,7 @@ private:
     Engine::Ref<Engine::Camera> _cam;
     Engine::Ref<GuideData> _data;
     int _currentGuideIndex = 0;
+    /// The last step asked for cost more than the player had, and was not shown.
+    bool _isHeldBack = false;
     Engine::Ref<GuideArrow> _guideArrow;
 };

@@ -3,14 +3,16 @@
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "game/core/spot_hold.h"
 #include "game/stations/transfer.h"
 
 /// A trigger on the floor that reacts to the player stepping on and off, as every station and its extra spots do.
 ///
-/// Stepping on starts the starter "TriggerEnter" when the game lets stations react (`Transfer::Admits`); the
+/// Stepping on starts the starter "TriggerEnter" when the game lets stations react (`SpotHold::Admits`); the
 /// starter waits one frame, looks again that no scripted camera move or stage change holds the game, waits until the
-/// spot is ready and then calls `OnPlayerArrived`. Stepping off stops the starter and calls `OnPlayerLeft`. Goods
-/// already in flight still land, because their landings belong to the goods.
+/// spot is ready and then calls `OnPlayerArrived`. An enter that the hold turned away, at either look, comes again
+/// once the hold is over, for as long as the player stands here. Stepping off stops the starter and calls
+/// `OnPlayerLeft`. Goods already in flight still land, because their landings belong to the goods.
 ///
 /// `Base` is `Area` for the machines, the package table and the piles, which may pulse an outline on the floor, and
 /// `Engine::Component` for the other spots.
@@ -23,7 +25,7 @@ public:
 protected:
     void OnTriggerEnter(Engine::Object& other) override
     {
-        if (Transfer::Admits(other))
+        if (SpotHold::Admits(*this, other))
             StartTriggerEnter();
     }
 
@@ -49,7 +51,7 @@ protected:
     virtual Engine::Routine TriggerEnter()
     {
         co_await Engine::NextFrame();
-        if (!Transfer::IsFree())
+        if (!SpotHold::StillAdmits(*this))
             co_return;
         // Every wait lasts a frame at least, so a spot that is ready is not made to wait.
         if (!IsReadyForPlayer())

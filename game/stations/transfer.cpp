@@ -15,6 +15,7 @@
 #include "game/core/singletons.h"
 #include "game/core/sound_id.h"
 #include "game/core/sound_manager.h"
+#include "game/core/spot_hold.h"
 #include "game/interface/guide_manager.h"
 #include "game/stations/item.h"
 #include "game/stations/item_stack.h"
@@ -29,17 +30,12 @@ float Transfer::WaitTime(int count, float runSeconds)
 
 bool Transfer::IsPlayer(const Engine::Object& other)
 {
-    return other.Name().find("Player") != std::string::npos;
-}
-
-bool Transfer::IsFree()
-{
-    return !Camera().IsHeld() && !Game().StageChangeWait();
+    return SpotHold::IsPlayer(other);
 }
 
 bool Transfer::Admits(const Engine::Object& other)
 {
-    return IsPlayer(other) && !Game().isLoading && IsFree();
+    return IsPlayer(other) && !SpotHold::IsHeld();
 }
 
 bool Transfer::GuideStep(int step, bool hide, bool showNext)

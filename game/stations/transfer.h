@@ -47,11 +47,10 @@ public:
     /// Seconds between two items of a run of `count`: `kRunSeconds / count`, at most `kLongestWait`.
     static float WaitTime(int count, float runSeconds = kRunSeconds);
 
-    /// Whether `other` is the player and the game lets stations react to it now.
+    /// Whether `other` is the player and the game lets stations react to it now (`SpotHold`). It asks for no second
+    /// telling: the spot's own gate does.
     static bool Admits(const Engine::Object& other);
     static bool IsPlayer(const Engine::Object& other);
-    /// Neither a scripted camera move nor a stage change holds the game; checked again after the starter's frame.
-    static bool IsFree();
 
     /// On the first stage at guide step `step`: hides the step (the guide moves on), then shows the next if
     /// `showNext`.

@@ -218,6 +218,10 @@ int Badges(Driver& game, const std::string& badge)
 
 void BestUpgrade(Driver& game)
 {
+    // Only a pad that shows can offer its grade: a player quick to buy may have taken every grade there was, and the
+    // next station that he builds brings its pad.
+    for (int purchase = 0; purchase < 12 && !Shown(game, "UpgradeArea", ""); ++purchase)
+        game.Do("play purchases=1 limit=300");
     std::string pad;
     ASSERT_TRUE(WaitFor(game, kOfferPatience, [&] {
         const json state = game.Do("state");

@@ -326,7 +326,7 @@ TEST_P(ScreensTest, EveryScreenFitsInEveryLanguage)
     }
 
     // An ad for an office's level, on the house card.
-    game.Ask("walk -0.9 -4.5");
+    game.Ask("walk -0.8 -4.9");
     game.Do("wait 0.8");
     ASSERT_TRUE(Tap("PlayerPanel/Speed/Ad"));
     game.Do("wait 0.5");
@@ -334,7 +334,7 @@ TEST_P(ScreensTest, EveryScreenFitsInEveryLanguage)
     game.Do("wait 6");
     ASSERT_TRUE(Tap("HouseAd/AdClose"));
     game.Do("wait 0.5");
-    game.Ask("walk -0.9 -1.5");
+    game.Ask("walk -0.8 -1.9");
 
     // On to the next cafe, behind the curtain.
     ASSERT_TRUE(Tap("Hud/MapButton"));

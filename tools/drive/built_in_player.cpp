@@ -56,8 +56,6 @@ constexpr double kMinuteSeconds = 60;
 constexpr double kAdAskSeconds = 3;
 /// Seconds between two taps of the screen's boost buttons.
 constexpr double kHudBoostSeconds = 60;
-/// Nearer than this to a place, the player steps straight in rather than lining up in front of it first.
-constexpr float kApproachSkipMetres = 1;
 
 int Whole(std::string_view text, std::string_view what)
 {
@@ -147,17 +145,18 @@ bool HasShownClose(const Object& object)
     return false;
 }
 
-/// Whether the welcome-back income shows: it holds the stick, though it is not counted among the open popups.
-bool IsWelcomeBackShown(const UIManager& ui)
-{
-    return ui.offlineRewardUI && ui.offlineRewardUI->IsActiveInScene();
-}
-
 /// Whether one of the boost popups that the screen's boost buttons open shows.
 bool IsBoostPopupShown()
 {
     const Ref<Object> popups = Scene::Find("Interface/Boosts");
     return popups && HasShownClose(*popups);
+}
+
+/// Whether the welcome-back popup shows. It opens without being counted among the popups, and shows its buttons
+/// only after a moment, which a person waits for.
+bool IsWelcomeBackShown(const UIManager& ui)
+{
+    return ui.offlineRewardUI && ui.offlineRewardUI->IsActiveInScene();
 }
 
 /// The button of an open popup to tap: the one named "Close", or with `asksAd` its "Ad" beside it, which asks for
@@ -187,7 +186,7 @@ std::optional<Vec2> PopupButton(bool asksAd)
     if (const std::optional<Vec2> close = ScreenClose())
         return close;
     const UIManager* ui = Singletons::uiManager.Get();
-    // The boosts' popups open without being counted among the popups.
+    // The boosts' popups and the welcome back open without being counted among the popups.
     if (!ui ||
         (ui->OpenPopupCount() == 0 && !IsFloorBoostShown(*ui) && !IsBoostPopupShown() && !IsWelcomeBackShown(*ui)))
         return std::nullopt;
@@ -331,6 +330,13 @@ public:
         if (!button)
         {
             _isPopupUp = false;
+            // The welcome back covers the cafe until its buttons show.
+            const UIManager* ui = Singletons::uiManager.Get();
+            if (ui && IsWelcomeBackShown(*ui))
+            {
+                _steering.Stand();
+                return true;
+            }
             return false;
         }
         if (!_isPopupUp)
@@ -505,25 +511,6 @@ private:
         return spot + away * kStepOffMetres;
     }
 
-    /// True while the player walks to the point in front of the errand's place, which took this frame.
-    bool IsApproaching(Errand& errand)
-    {
-        if (!errand.approach)
-            return false;
-        const bool isClose = FlatDistance(PlayerPosition(), errand.spot) <= kApproachSkipMetres;
-        if (isClose || _steering.StepTowards(*errand.approach))
-        {
-            errand.approach.reset();
-            _steering.Forget();
-        }
-        else if (_steering.StuckSeconds() > kStuckSeconds)
-        {
-            _errands.Rest(errand.place);
-            _errand.reset();
-        }
-        return !isClose;
-    }
-
     /// One frame of the current errand, choosing one first if there is none.
     void Step()
     {
@@ -554,8 +541,6 @@ private:
             _steering.Stand();
             return;
         }
-        if (IsApproaching(errand))
-            return;
         if (!_steering.StepTowards(errand.spot))
         {
             _standingSince.reset();

@@ -51,9 +51,6 @@ constexpr double kSellPatience = 6;
 constexpr double kGuidedSellPatience = 20;
 constexpr double kCleanPatience = 4;
 constexpr double kThrowPatience = 3;
-/// How far in front of a machine's trigger the player lines up before stepping in.
-constexpr float kApproachMetres = 1.6F;
-constexpr float kApproachMinMetres = 0.1F;
 constexpr double kIdlePatience = 0.5;
 constexpr double kPackPatience = 3;
 constexpr double kUpgradePatience = 2;
@@ -235,7 +232,7 @@ std::optional<Errand> Errands::At(Errand::Kind kind, Object& place, double patie
     if (IsResting(place))
         return std::nullopt;
     return Errand{
-        .kind = kind, .place = &place, .spot = SpotOf(place), .patience = patience, .isOver = std::move(isOver)};
+        .kind = kind, .place = &place, .spot = MarkingOf(place), .patience = patience, .isOver = std::move(isOver)};
 }
 
 Errand Errands::Choose()
@@ -388,7 +385,7 @@ std::optional<Errand> Errands::Buy(const Object* only)
         if (!IsShown(pad) || (!cost && !_watchesAds) || IsResting(pad) || (only && !IsRelated(pad, *only)) ||
             (cost && !CanPay(*cost)))
             return;
-        if (const float distance = FlatDistance(from, SpotOf(pad)); distance < bestDistance)
+        if (const float distance = FlatDistance(from, MarkingOf(pad)); distance < bestDistance)
         {
             best = &pad;
             bestDistance = distance;
@@ -409,7 +406,7 @@ std::optional<Errand> Errands::Collect(int least)
         const Ref<MoneyArea> pile = object.Get<MoneyArea>();
         if (!pile || pile->Money().Count() < std::max(least, 1) || IsResting(object))
             return;
-        if (const float distance = FlatDistance(from, SpotOf(object)); distance < bestDistance)
+        if (const float distance = FlatDistance(from, MarkingOf(object)); distance < bestDistance)
         {
             best = pile.Get();
             bestDistance = distance;
@@ -478,17 +475,8 @@ std::optional<Errand> Errands::Fetch(bool keepsStocked)
         return std::nullopt;
     const Ref<CoffeeMachine> held = machine;
     const int most = player.MaxCount();
-    std::optional<Errand> errand = At(Errand::Kind::Fetch, machine->Owner(), kFetchPatience, [held, most] {
-        return !held || CarriedCount() >= most || held->Ingredients().IsEmpty();
-    });
-    if (errand)
-    {
-        Vec3 front = errand->spot - machine->Owner().Position();
-        front.y = 0;
-        if (glm::length(front) > kApproachMinMetres)
-            errand->approach = errand->spot + glm::normalize(front) * kApproachMetres;
-    }
-    return errand;
+    return At(Errand::Kind::Fetch, machine->Owner(), kFetchPatience,
+              [held, most] { return !held || CarriedCount() >= most || held->Ingredients().IsEmpty(); });
 }
 
 std::optional<Errand> Errands::Pack()
@@ -619,7 +607,7 @@ Errand Errands::Idle()
     if (place)
         return {.kind = Errand::Kind::Idle,
                 .place = place,
-                .spot = SpotOf(*place),
+                .spot = MarkingOf(*place),
                 .patience = kIdlePatience,
                 .isOver = [] { return false; }};
     return {.kind = Errand::Kind::Idle,

@@ -42,9 +42,6 @@ struct Errand
     /// The object whose trigger the player steps into.
     Engine::Ref<Engine::Object> place;
     Engine::Vec3 spot{0};
-    /// A floor point to pass on the way, if any: a machine is walked up to from its front, clear of the triggers of
-    /// the machines beside it.
-    std::optional<Engine::Vec3> approach;
     /// Seconds to stand at the place before giving up on it for a while.
     double patience = 1;
     std::function<bool()> isOver;

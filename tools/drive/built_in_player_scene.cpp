@@ -1,9 +1,11 @@
 #include "tools/drive/built_in_player_scene.h"
 
+#include "engine/assets/resources.h"
 #include "engine/canvas/canvas_rect.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/device/screen.h"
-#include "engine/triggers/box_trigger.h"
+#include "engine/graphics/model.h"
+#include "engine/graphics/model_renderer.h"
 #include "game/characters/player.h"
 #include "game/core/character_data.h"
 #include "game/core/game_manager.h"
@@ -51,10 +53,22 @@ int CarriedCount()
     return count;
 }
 
-Vec3 SpotOf(const Object& place)
+Vec3 MarkingOf(const Object& place)
 {
-    if (const Ref<BoxTrigger> box = place.Get<BoxTrigger>())
-        return box->WorldBox().centre;
+    // Loaded for each look: the assets last as long as the world, and a run may make more than one.
+    const Asset<Model> marks[] = {Resources::Load<Model>("stations/pad"),
+                                  Resources::Load<Model>("stations/pad_corners")};
+    const auto markingOn = [&marks](const Object& each) -> std::optional<Vec3> {
+        const Ref<ModelRenderer> drawn = each.Get<ModelRenderer>();
+        if (!drawn || std::ranges::find(marks, drawn->Model()) == std::end(marks))
+            return std::nullopt;
+        return drawn->Model()->Shape().bounds.Transformed(each.WorldMatrix()).Centre();
+    };
+    if (const std::optional<Vec3> own = markingOn(place))
+        return *own;
+    for (auto child = place.Children(); child != child.end(); ++child)
+        if (const std::optional<Vec3> marking = markingOn(*child))
+            return *marking;
     return place.Position();
 }
 

@@ -31,8 +31,9 @@ int CarriedOf(ItemType kind);
 int CarriedCount();
 /// The kind at the bottom of the carried stack, which decides what goes on top; `Total` when nothing is carried.
 ItemType CarriedKind();
-/// Where to stand to be inside the object's trigger: the middle of its box, or the object itself.
-Engine::Vec3 SpotOf(const Engine::Object& place);
+/// Where a person aims to stand at a place: the middle of the pad or the corner marks drawn on the floor for it, or
+/// else what it shows there itself (a pile's bills, a table).
+Engine::Vec3 MarkingOf(const Engine::Object& place);
 float FlatDistance(Engine::Vec3 a, Engine::Vec3 b);
 bool IsShown(const Engine::Object& object);
 /// The middle of a shown button, pixels from the top left, if it is on the screen.
@@ -73,7 +74,7 @@ auto* Nearest(Range& candidates, Test&& test)
         Found* found = candidate.Get();
         if (!found || !IsShown(found->Owner()) || !test(*found))
             continue;
-        if (const float distance = FlatDistance(from, SpotOf(found->Owner())); distance < bestDistance)
+        if (const float distance = FlatDistance(from, MarkingOf(found->Owner())); distance < bestDistance)
         {
             best = found;
             bestDistance = distance;

@@ -74,6 +74,24 @@ TEST_F(NavAgentTest, AnObstacleSwitchedOnUnderItMovesItOutOnTheSameSideOfTheWall
     EXPECT_EQ(Where(walking), Vec2(-5, 5));
 }
 
+TEST_F(NavAgentTest, ItsWayOutLeadsItFromUnderAnObstacleTurnedAsideByAWallButNeverThroughIt)
+{
+    LoadStage(fmt::format("{}, {}", kWallWithDoor, R"(
+        {"name": "Machine", "active": false, "position": [5, 0, 1.1], "components": {"NavObstacle": {"size": [6, 2]}}})"));
+    NavAgent& along = AgentAt(5, 1.5f);
+    along.SetWayOut({-1, 0, 0});
+    // Straight to the wall and beyond it is only the long way round through the door.
+    NavAgent& turned = AgentAt(4, 0.6f);
+    turned.SetWayOut({0, 0, -1});
+    Step();
+
+    Scene::Find("Stage/Machine")->SetActive(true);
+    Step();
+    EXPECT_THAT(Where(along), IsNear(Vec2(1.6f, 1.5f), kEdgeError));
+    EXPECT_THAT(Where(turned), IsNear(Vec2(1.6f, 0.6f), kEdgeError));
+    EXPECT_EQ(Navigation::WayOut({5, 0, 1.5f}, {-1, 0, 0}), along.Transform().Position());
+}
+
 TEST_F(NavAgentTest, IsNotLeftShutUpInAGapBetweenFurniture)
 {
     LoadStage(R"({"name": "Shelf", "position": [8, 0, 9], "components": {"NavObstacle": {"size": [0.4, 2]}}},

@@ -1,8 +1,11 @@
 #include "benchmarks/crowd.h"
+#include "engine/triggers/trigger_system.h"
 #include "tests/support/allocation_count.h"
 #include "tests/support/world_test.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -86,6 +89,47 @@ TEST_F(TriggerTest, SwitchingEitherSideOffForgetsThePair)
     Object& first = AddPad("First", kZero);
     first.Get<Sensor>()->onEnter = [&second = AddPad("Second", kZero)] { second.SetActive(false); };
     EXPECT_THAT(Reports(), ElementsAre("Player enters First"));
+}
+
+TEST_F(TriggerTest, AnEnterAskedForAgainComesOnceAfterTheNextStepWhileTheWalkerStaysInside)
+{
+    Object& pad = AddPad("Pad", kZero);
+    Sensor& sensor = *pad.Get<Sensor>();
+    EXPECT_THAT(Reports(), ElementsAre("Player enters Pad"));
+
+    // Asked twice, told once; only the asking component hears it, and the walker's side hears nothing.
+    std::vector<std::string> walkerSide;
+    player->Add<Sensor>().reports = &walkerSide;
+    pad.Add<Sensor>().reports = &walkerSide;
+    TriggerSystem::Instance().TellAgain(sensor, *player);
+    TriggerSystem::Instance().TellAgain(sensor, *player);
+    EXPECT_THAT(Reports(), ElementsAre("Player enters Pad"));
+    EXPECT_THAT(walkerSide, IsEmpty());
+
+    // Asked again from inside the repeat itself, step after step, until it stops asking.
+    int left = 3;
+    sensor.onEnter = [&] {
+        if (--left > 0)
+            TriggerSystem::Instance().TellAgain(sensor, *player);
+    };
+    TriggerSystem::Instance().TellAgain(sensor, *player);
+    std::vector<std::string> told;
+    for (int lap = 0; lap < 4; ++lap)
+        std::ranges::copy(Reports(), std::back_inserter(told));
+    EXPECT_THAT(told, ElementsAre("Player enters Pad", "Player enters Pad", "Player enters Pad"));
+
+    // A walker who has left is not told he enters; one who is back by the next step is told once, by the step.
+    TriggerSystem::Instance().TellAgain(sensor, *player);
+    player->SetPosition({30, 0, 0});
+    EXPECT_THAT(Reports(), ElementsAre("Player leaves Pad"));
+    TriggerSystem::Instance().TellAgain(sensor, *player);
+    player->SetPosition(kZero);
+    EXPECT_THAT(Reports(), ElementsAre("Player enters Pad"));
+
+    // A pad switched on round the walker tells of him by itself.
+    pad.SetActive(false);
+    pad.SetActive(true);
+    EXPECT_THAT(Reports(), ElementsAre("Player enters Pad"));
 }
 
 TEST_F(TriggerTest, TheBoxTurnsAndScalesWithItsObjectAndMeetsARoundBody)

@@ -2,6 +2,7 @@
 #include "engine/core/time.h"
 #include "engine/device/prefs.h"
 #include "engine/triggers/box_trigger.h"
+#include "engine/tween/tweens.h"
 #include "framework/analytics/analytics_sender.h"
 #include "game/areas/hr_upgrade_area.h"
 #include "game/areas/hr_upgrade_area_open_area.h"
@@ -113,6 +114,72 @@ TEST_F(OfficeTest, TheOfficePadOpensThePanelWhileThePlayerStandsOnIt)
         Step(2);
         EXPECT_FALSE(IsShown(UI().hrUpgradeUI));
     }
+}
+
+TEST_F(OfficeTest, APlayerWhoStandsOnAPadThroughAHoldIsTakenOnceItEnds)
+{
+    struct Hold
+    {
+        const char* name;
+        void (*set)(bool);
+    };
+    const Hold holds[] = {
+        {"loading", [](bool on) { Game().isLoading = on; }},
+        {"camera move",
+         [](bool on) {
+             FollowCamera::Instance()->IsFollowingMode = on;
+             FollowCamera::Instance()->following = !on;
+         }},
+        {"stage change", [](bool on) { Game().SetStageChangeWait(on); }},
+    };
+    LoadOffice();
+    // A restart on the unlock pad with the money for it: the payment waits for the load, then runs.
+    Game().SetMoney(50);
+    Game().isLoading = true;
+    MoveTo(kZero);
+    RunFor(1);
+    EXPECT_EQ(Spot().curCost.Get(ItemType::Money), 5);
+    Game().isLoading = false;
+    RunFor(2);
+    ASSERT_TRUE(IsActive("Stage/HROffice"));
+    MoveTo(kAway);
+    RunFor(2);
+
+    for (const Hold& hold : holds)
+    {
+        hold.set(true);
+        MoveTo(kZero);
+        RunFor(0.5f);
+        EXPECT_FALSE(IsShown(UI().hrUpgradeUI)) << hold.name;
+        hold.set(false);
+        Step(3);
+        EXPECT_TRUE(IsShown(UI().hrUpgradeUI)) << hold.name;
+        MoveTo(kAway);
+        Step(3);
+        EXPECT_FALSE(IsShown(UI().hrUpgradeUI)) << hold.name;
+    }
+}
+
+TEST_F(OfficeTest, AnOfficeOpenedUnderThePlayerShowsItsPanelOnceWhenTheCameraIsBack)
+{
+    LoadOffice();
+    FollowCamera& camera = *FollowCamera::Instance();
+    camera.IsFollowingMode = true;
+    Game().SetMoney(50);
+    MoveTo(kZero);
+    for (int frame = 0; frame < 600 && !IsShown(UI().hrUpgradeUI); ++frame)
+        Step();
+    ASSERT_TRUE(IsShown(UI().hrUpgradeUI)) << "shown when the camera reaches the office";
+    ASSERT_FALSE(camera.following);
+    for (int frame = 0; frame < 600 && !camera.following; ++frame)
+        Step();
+    ASSERT_TRUE(camera.following);
+
+    // The pad, held off during the camera's visit, now hears of the player: the panel stays as it is, its cards not
+    // popping in a second time.
+    Step(3);
+    EXPECT_TRUE(IsShown(UI().hrUpgradeUI));
+    EXPECT_FALSE(Tweens::IsTweening(*Scene::Find("Interface/Upgrades/HRPanel/Employ")));
 }
 
 TEST_F(OfficeTest, AnOfficeBuiltAfterThePlayerHasLeftOpensNoPanel)

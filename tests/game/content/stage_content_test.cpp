@@ -2,6 +2,7 @@
 // or brings it back wrong after a restart, and most of them without a word.
 #include "engine/assets/resources.h"
 #include "engine/canvas/label.h"
+#include "engine/graphics/model.h"
 #include "engine/graphics/model_renderer.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scene.h"
@@ -9,11 +10,15 @@
 #include "engine/triggers/box_trigger.h"
 #include "engine/triggers/capsule_collider.h"
 #include "game/areas/boost_area.h"
+#include "game/areas/create_area.h"
 #include "game/areas/door_create_area.h"
 #include "game/areas/goods_table_create_area.h"
+#include "game/areas/hr_upgrade_area_open_area.h"
 #include "game/areas/move_speed_item.h"
 #include "game/areas/office_area.h"
 #include "game/areas/office_open_area.h"
+#include "game/areas/pay_area.h"
+#include "game/areas/player_upgrade_area_open_area.h"
 #include "game/areas/table_create_area.h"
 #include "game/areas/upgrade_area.h"
 #include "game/characters/player.h"
@@ -26,8 +31,10 @@
 #include "game/game_components.h"
 #include "game/stations/coffee_machine.h"
 #include "game/stations/counter.h"
+#include "game/stations/door.h"
 #include "game/stations/drive_car_counter.h"
 #include "game/stations/floor_lock.h"
+#include "game/stations/goods_table.h"
 #include "game/stations/money_area.h"
 #include "game/stations/node.h"
 #include "game/stations/order_balloon_manager.h"
@@ -38,6 +45,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -90,6 +98,28 @@ protected:
             if (step.floorLock)
                 step.floorLock->OpenFloor();
         Step();
+    }
+
+    /// Builds every station and office of the cafe and opens its floor, as it stands once finished.
+    void ShowEveryStation(Stage& stage)
+    {
+        ShowTheStageAlone();
+        std::vector<Ref<Object>> stations;
+        Scene::ForEachObject(Include::Inactive, [&](Object& object) {
+            if (IsInStage(object) && (object.Get<Table>() || object.Get<CoffeeMachine>() || object.Get<Counter>() ||
+                                      object.Get<PackageTable>() || object.Get<DriveCarCounter>() ||
+                                      object.Get<OfficeArea>()))
+                stations.emplace_back(object);
+        });
+        // A node hides its station as it wakes, so the stations are shown once their nodes are awake.
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            for (const Ref<Object>& station : stations)
+                for (Object* up = station.Get(); up && up != stage.stageObject.Get(); up = up->Parent().Get())
+                    up->SetActive(true);
+            Step();
+        }
+        OpenTheWay(stage);
     }
 
     /// Everything a price names must be paid for something: at least one unit, never an empty cup, each kind once.
@@ -431,6 +461,570 @@ TEST_P(StageContentTest, FullStationsAndPilesStandLowerThanAPersonAndPilesKeepTo
     }
 }
 
+// What a person sees is where things answer. A walker answers a trigger as soon as its capsule touches the box, so
+// on the floor a trigger reaches the player's radius beyond its box, rounded at the corners.
+
+/// The player's radius, and so how far beyond its box a trigger answers.
+constexpr float kPlayerRadius = 0.4f;
+/// Where the camera stands, from the player.
+constexpr Vec3 kCameraOffset{-20, 20, -25};
+/// The height on the player that the camera must see from a spot: his chest, below the head that shows over anything.
+constexpr float kChestHeight = 1.2f;
+/// How far from a spot's trigger the goods it hands out or takes in may show: a step and an arm.
+constexpr float kGoodsReach = 1.2f;
+
+/// A box on the floor: its middle, its two level axes and its half sizes along them.
+struct Footprint
+{
+    Vec2 centre{0};
+    Vec2 axes[2]{{1, 0}, {0, 1}};
+    Vec2 half{0};
+
+    static Footprint Of(const OrientedBox& box)
+    {
+        Footprint print;
+        print.centre = {box.centre.x, box.centre.z};
+        print.axes[0] = glm::normalize(Vec2(box.axes[0].x, box.axes[0].z));
+        print.axes[1] = glm::normalize(Vec2(box.axes[2].x, box.axes[2].z));
+        print.half = {box.halfSize.x, box.halfSize.z};
+        return print;
+    }
+
+    static Footprint Of(const Bounds& bounds)
+    {
+        Footprint print;
+        print.centre = {bounds.Centre().x, bounds.Centre().z};
+        print.half = {bounds.HalfSize().x, bounds.HalfSize().z};
+        return print;
+    }
+
+    Vec2 ToLocal(Vec2 point) const { return {glm::dot(point - centre, axes[0]), glm::dot(point - centre, axes[1])}; }
+
+    std::array<Vec2, 4> Corners() const
+    {
+        const Vec2 x = axes[0] * half.x;
+        const Vec2 z = axes[1] * half.y;
+        return {centre - x - z, centre + x - z, centre + x + z, centre - x + z};
+    }
+
+    float DistanceTo(Vec2 point) const
+    {
+        const Vec2 local = ToLocal(point);
+        return glm::length(local - glm::clamp(local, -half, half));
+    }
+
+    /// Whether the two overlap, by the separating axes of both.
+    bool Overlaps(const Footprint& other) const
+    {
+        for (const Footprint* print : {this, &other})
+            for (const Vec2 axis : print->axes)
+            {
+                const auto reach = [&](const Footprint& f) {
+                    return f.half.x * std::abs(glm::dot(f.axes[0], axis)) +
+                           f.half.y * std::abs(glm::dot(f.axes[1], axis));
+                };
+                if (std::abs(glm::dot(other.centre - centre, axis)) > reach(*this) + reach(other))
+                    return false;
+            }
+        return true;
+    }
+
+    /// The gap between the two boxes: between convex shapes apart, a corner of one is nearest to the other.
+    float DistanceTo(const Footprint& other) const
+    {
+        if (Overlaps(other))
+            return 0;
+        float nearest = std::numeric_limits<float>::max();
+        for (const Vec2 corner : Corners())
+            nearest = std::min(nearest, other.DistanceTo(corner));
+        for (const Vec2 corner : other.Corners())
+            nearest = std::min(nearest, DistanceTo(corner));
+        return nearest;
+    }
+
+    /// The gap between the box and the segment from `a` to `b`.
+    float DistanceTo(Vec2 a, Vec2 b) const
+    {
+        // Clipped to the box in its own frame, a segment that crosses it keeps a piece.
+        const Vec2 from = ToLocal(a);
+        const Vec2 way = ToLocal(b) - from;
+        float enter = 0;
+        float leave = 1;
+        for (int axis = 0; axis < 2; ++axis)
+        {
+            if (std::abs(way[axis]) < 1e-6f)
+            {
+                if (std::abs(from[axis]) > half[axis])
+                    enter = 2;
+                continue;
+            }
+            float t0 = (-half[axis] - from[axis]) / way[axis];
+            float t1 = (half[axis] - from[axis]) / way[axis];
+            if (t0 > t1)
+                std::swap(t0, t1);
+            enter = std::max(enter, t0);
+            leave = std::min(leave, t1);
+        }
+        if (enter <= leave)
+            return 0;
+        float nearest = std::min(DistanceTo(a), DistanceTo(b));
+        for (const Vec2 corner : Corners())
+        {
+            const Vec2 along = b - a;
+            const float t = glm::clamp(glm::dot(corner - a, along) / glm::dot(along, along), 0.0f, 1.0f);
+            nearest = std::min(nearest, glm::length(a + along * t - corner));
+        }
+        return nearest;
+    }
+};
+
+Vec2 Flat(Vec3 point)
+{
+    return {point.x, point.z};
+}
+
+/// A trigger that answers the player, with what it is.
+struct Spot
+{
+    std::string path;
+    Ref<Object> object;
+    Footprint box;
+    /// A pile, a pad or an office: while the player stands on one, it holds him and its neighbours wait.
+    bool holdsPlayer = false;
+    /// A build spot: it goes once what it builds stands.
+    bool isBuildSpot = false;
+};
+
+template <class Visit>
+void ForEachBelow(Object& object, Visit&& visit)
+{
+    visit(object);
+    for (auto child = object.Children(); child != child.end(); ++child)
+        ForEachBelow(*child, visit);
+}
+
+/// The station whose part a spot is: the pieces of one station, a table and its pile for instance, answer together
+/// by design.
+const Object* StationOf(const Object& object)
+{
+    for (const Object* up = &object; up; up = up->Parent().Get())
+        if (up->Get<Table>() || up->Get<Counter>() || up->Get<PackageTable>() || up->Get<DriveCarCounter>() ||
+            up->Get<CoffeeMachine>() || up->Get<GoodsTable>())
+            return up;
+    return nullptr;
+}
+
+bool IsBelow(const Object& object, const Object& outer)
+{
+    for (const Object* up = &object; up; up = up->Parent().Get())
+        if (up == &outer)
+            return true;
+    return false;
+}
+
+/// What a build spot brings, which is never there at the same time as the spot.
+std::vector<const Object*> BuiltBy(const Object& spot, const Stage& stage)
+{
+    std::vector<const Object*> built;
+    for (const Ref<Node>& node : stage.nodes)
+        if (node->createArea && &node->createArea->Owner() == &spot)
+        {
+            built.push_back(node->createObject.Get());
+            if (node->upgradeArea)
+                built.push_back(&node->upgradeArea->Owner());
+        }
+    if (const auto tables = spot.Get<TableCreateArea>())
+        for (const Ref<Table>& table : tables->createTables)
+            built.push_back(&table->Owner());
+    if (const auto goods = spot.Get<GoodsTableCreateArea>(); goods && goods->createGoodsTable)
+        built.push_back(&goods->createGoodsTable->Owner());
+    if (const auto door = spot.Get<DoorCreateArea>())
+        built.push_back(door->door.Get());
+    if (const auto office = spot.Get<HRUpgradeAreaOpenArea>(); office && office->hrUpgradeArea)
+        built.push_back(&office->hrUpgradeArea->Owner());
+    if (const auto office = spot.Get<PlayerUpgradeAreaOpenArea>(); office && office->playerUpgradeArea)
+        built.push_back(&office->playerUpgradeArea->Owner());
+    std::erase(built, nullptr);
+    return built;
+}
+
+/// The progress step that shows the object, or what builds it: -1 for what stands from the start.
+int RevealStep(const Object& object, const Stage& stage)
+{
+    // What a build spot brings comes with the spot.
+    const Object* shown = &object;
+    ForEachBelow(*stage.stageObject, [&](Object& spot) {
+        if (spot.Get<PayArea>() && !spot.Get<UpgradeArea>())
+            for (const Object* built : BuiltBy(spot, stage))
+                if (IsBelow(object, *built))
+                    shown = &spot;
+    });
+    for (int step = 0; step < stage.stageProgresses.Count(); ++step)
+        for (const Ref<Object>& created : stage.stageProgresses[step].createObjects)
+            if (created && IsBelow(*shown, *created))
+                return step;
+    return -1;
+}
+
+/// Whether the two can be on the floor at once. A build spot never stands beside what it builds, and it is bought
+/// before the next step shows anything: what a later step brings never meets it.
+bool CanStandTogether(const Spot& a, const Spot& b, const Stage& stage)
+{
+    for (const auto& [spot, other] : {std::pair{&a, &b}, std::pair{&b, &a}})
+        if (spot->isBuildSpot)
+        {
+            for (const Object* built : BuiltBy(*spot->object, stage))
+                if (IsBelow(*other->object, *built))
+                    return false;
+            if (RevealStep(*other->object, stage) > RevealStep(*spot->object, stage))
+                return false;
+        }
+    return true;
+}
+
+/// The drawn marking of a spot: the pad or the corner marks on its trigger's object or just below it.
+std::optional<Bounds> MarkingOf(const Object& object)
+{
+    const Asset<Model> marks[] = {Resources::Load<Model>("stations/pad"),
+                                  Resources::Load<Model>("stations/pad_corners")};
+    const auto markingOn = [&](const Object& each) -> std::optional<Bounds> {
+        const Ref<ModelRenderer> renderer = each.Get<ModelRenderer>();
+        if (!renderer || std::ranges::find(marks, renderer->Model()) == std::end(marks))
+            return std::nullopt;
+        return renderer->Model()->Shape().bounds.Transformed(each.WorldMatrix());
+    };
+    if (std::optional<Bounds> own = markingOn(object))
+        return own;
+    for (auto child = object.Children(); child != child.end(); ++child)
+        if (std::optional<Bounds> marking = markingOn(*child))
+            return marking;
+    return std::nullopt;
+}
+
+/// What a station shows of itself, without its markings and its clerk: what can stand between the player and the
+/// camera.
+Bounds BodyOf(const Object& station)
+{
+    const Asset<Model> marks[] = {Resources::Load<Model>("stations/pad"),
+                                  Resources::Load<Model>("stations/pad_corners"),
+                                  Resources::Load<Model>("stations/pad_fill")};
+    Bounds body;
+    ForEachBelow(const_cast<Object&>(station), [&](Object& each) {
+        for (const Object* up = &each; up && up != &station; up = up->Parent().Get())
+            if (up->Name() == "Clerk")
+                return;
+        if (const Ref<ModelRenderer> renderer = each.Get<ModelRenderer>();
+            renderer && renderer->Model() && std::ranges::find(marks, renderer->Model()) == std::end(marks))
+            body.Include(renderer->Model()->Shape().bounds.Transformed(each.WorldMatrix()));
+    });
+    return body;
+}
+
+/// Whether the line from `from` to the camera passes through `box`.
+bool HidesFromTheCamera(const Bounds& box, Vec3 from)
+{
+    const Vec3 way = glm::normalize(kCameraOffset);
+    float enter = 0;
+    float leave = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        float t0 = (box.min[axis] - from[axis]) / way[axis];
+        float t1 = (box.max[axis] - from[axis]) / way[axis];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+    }
+    return enter <= leave;
+}
+
+/// Whether a person can stand anywhere that both boxes answer: a point of the floor that the way from the start
+/// reaches, within the player's radius of both.
+std::optional<Vec2> SharedStandingPoint(const Footprint& a, const Footprint& b, Vec3 start)
+{
+    constexpr float kStep = 0.05f;
+    Bounds both;
+    for (const Vec2 corner : a.Corners())
+        both.Include(Vec3(corner.x, 0, corner.y));
+    Bounds other;
+    for (const Vec2 corner : b.Corners())
+        other.Include(Vec3(corner.x, 0, corner.y));
+    const Vec2 low = glm::max(Flat(both.min), Flat(other.min)) - kPlayerRadius;
+    const Vec2 high = glm::min(Flat(both.max), Flat(other.max)) + kPlayerRadius;
+    for (float x = low.x; x <= high.x; x += kStep)
+        for (float z = low.y; z <= high.y; z += kStep)
+        {
+            const Vec2 point{x, z};
+            if (a.DistanceTo(point) >= kPlayerRadius || b.DistanceTo(point) >= kPlayerRadius)
+                continue;
+            const std::vector<Vec3> path = Navigation::FindPath(start, Vec3(x, 0, z));
+            if (!path.empty() && glm::length(Flat(path.back()) - point) < 0.01f)
+                return point;
+        }
+    return std::nullopt;
+}
+
+/// Every trigger of the cafe that answers the player, shown or not.
+std::vector<Spot> SpotsOf(const Stage& stage)
+{
+    std::vector<Spot> spots;
+    ForEachBelow(*stage.stageObject, [&](Object& object) {
+        const Ref<BoxTrigger> trigger = object.Get<BoxTrigger>();
+        if (!trigger || object.Get<Door>())
+            return;
+        const bool pays = static_cast<bool>(object.Get<PayArea>());
+        spots.push_back(
+            {.path = object.Path(),
+             .object = object,
+             .box = Footprint::Of(trigger->WorldBox()),
+             .holdsPlayer = pays || object.Get<MoneyArea>() || object.Get<BoostArea>() || object.Get<OfficeArea>(),
+             .isBuildSpot = pays && !object.Get<UpgradeArea>()});
+    });
+    return spots;
+}
+
+TEST_P(StageContentTest, NoTwoSpotsAnswerWhereAPersonCanStand)
+{
+    // Standing in two at once, one spot waits for the other without a sign, or both act on what the player meant
+    // for one. The pieces of one station are laid out to answer together.
+    Stage& stage = TheStage();
+    ShowEveryStation(stage);
+    const std::vector<Spot> spots = SpotsOf(stage);
+    for (size_t i = 0; i < spots.size(); ++i)
+        for (size_t j = i + 1; j < spots.size(); ++j)
+        {
+            const Spot& a = spots[i];
+            const Spot& b = spots[j];
+            const Object* station = StationOf(*a.object);
+            if ((station && station == StationOf(*b.object)) || !CanStandTogether(a, b, stage) ||
+                a.box.DistanceTo(b.box) >= 2 * kPlayerRadius)
+                continue;
+            if (const std::optional<Vec2> point = SharedStandingPoint(a.box, b.box, stage.firstPosition))
+                ADD_FAILURE() << stage.Owner().Name() << ": " << a.path << " and " << b.path << " both answer at ("
+                              << point->x << ", " << point->y << "), " << a.box.DistanceTo(b.box) << " m apart";
+        }
+}
+
+TEST_P(StageContentTest, SpotsThatHoldThePlayerLieMoreThanHisWidthApart)
+{
+    // A pile, a pad or an office holds the player while he stands on it, and a neighbour that he touches as well
+    // waits for him without a sign: the two must never be touched at once.
+    const Stage& stage = TheStage();
+    std::vector<Spot> spots = SpotsOf(stage);
+    std::erase_if(spots, [](const Spot& spot) { return !spot.holdsPlayer; });
+    for (size_t i = 0; i < spots.size(); ++i)
+        for (size_t j = i + 1; j < spots.size(); ++j)
+        {
+            const float gap = spots[i].box.DistanceTo(spots[j].box);
+            if (gap <= 2 * kPlayerRadius && CanStandTogether(spots[i], spots[j], stage))
+                ADD_FAILURE() << stage.Owner().Name() << ": " << spots[i].path << " and " << spots[j].path << " are "
+                              << gap << " m apart";
+        }
+}
+
+TEST_P(StageContentTest, EachSpotAnswersAllOverItsMarking)
+{
+    // Anywhere a person stands on the drawn pad or corner marks, the trigger answers: every corner of the marking
+    // lies within the player's radius of the box, and so does all between, as both are convex.
+    const Stage& stage = TheStage();
+    int marked = 0;
+    for (const Spot& spot : SpotsOf(stage))
+    {
+        const std::optional<Bounds> marking = MarkingOf(*spot.object);
+        if (!marking)
+            continue;
+        ++marked;
+        for (const Vec2 corner : Footprint::Of(*marking).Corners())
+        {
+            const float beyond = spot.box.DistanceTo(corner) - kPlayerRadius;
+            EXPECT_LE(beyond, 0.001f) << stage.Owner().Name() << ": " << spot.path << "'s marking reaches " << beyond
+                                      << " m past where it answers, at (" << corner.x << ", " << corner.y << ")";
+        }
+    }
+    EXPECT_GT(marked, 10);
+}
+
+TEST_P(StageContentTest, EachStationIsServedWhereItShowsItsGoodsWithThePlayerInView)
+{
+    // A person walks up to where the cups show, on the side that the camera sees: from there the station answers,
+    // and it does not hide the player who stands on its marking.
+    Stage& stage = TheStage();
+    ShowEveryStation(stage);
+    struct Served
+    {
+        std::string path;
+        const Object* spot;
+        const Object* station;
+        Vec3 goods;
+    };
+    std::vector<Served> served;
+    ForEachBelow(*stage.stageObject, [&](Object& object) {
+        const std::string path = object.Path();
+        if (const auto machine = object.Get<CoffeeMachine>())
+            served.push_back({path, &object, &object, machine->CoffeeTransform().Position()});
+        else if (const auto counter = object.Get<Counter>())
+            served.push_back({path, &object, &object, counter->CoffeeParent().Position()});
+        else if (object.Get<CounterStorage>())
+            served.push_back(
+                {path, &object, object.Parent().Get(), object.Parent()->Get<Counter>()->CoffeeParent().Position()});
+        else if (const auto window = object.Get<DriveCarCounter>())
+            served.push_back({path, &object, &object, window->ItemParent().Position()});
+        else if (object.Get<DriveCarCounterStorage>())
+            served.push_back({path, &object, object.Parent().Get(),
+                              object.Parent()->Get<DriveCarCounter>()->ItemParent().Position()});
+        else if (object.Get<PackageTableStorage>())
+            served.push_back({path, &object, object.Parent().Get(),
+                              object.Parent()->Get<PackageTable>()->ingredientsTransform->Position()});
+        else if (object.Get<PackageTablePickup>())
+            served.push_back({path, &object, object.Parent().Get(),
+                              object.Parent()->Get<PackageTable>()->itemsTransform->Position()});
+        else if (const auto bin = object.Get<TrashBox>())
+            served.push_back({path, &object, &object, bin->ItemParent().Position()});
+    });
+    EXPECT_GE(served.size(), 4U);
+    for (const Served& each : served)
+    {
+        const Footprint box = Footprint::Of(each.spot->Get<BoxTrigger>()->WorldBox());
+        const float reach = box.DistanceTo(Flat(each.goods));
+        EXPECT_LE(reach, kGoodsReach) << stage.Owner().Name() << ": " << each.path << " answers " << reach
+                                      << " m from where its goods show";
+        const std::optional<Bounds> marking = MarkingOf(*each.spot);
+        const Vec2 stand = marking ? Flat(marking->Centre()) : box.centre;
+        EXPECT_FALSE(HidesFromTheCamera(BodyOf(*each.station), Vec3(stand.x, kChestHeight, stand.y)))
+            << stage.Owner().Name() << ": " << each.path << " hides the player who stands at (" << stand.x << ", "
+            << stand.y << ")";
+    }
+}
+
+TEST_P(StageContentTest, WhatIsBuiltUnderThePlayerPutsHimWhereHeStaysInView)
+{
+    // A station built around the player who paid for it moves him to the nearest open floor; from anywhere that its
+    // build spot answers, that is on the side that the camera sees, not behind what was just built.
+    Stage& stage = TheStage();
+    ShowEveryStation(stage);
+    constexpr float kStep = 0.1f;
+    for (const Spot& spot : SpotsOf(stage))
+    {
+        if (!spot.isBuildSpot)
+            continue;
+        for (const Object* built : BuiltBy(*spot.object, stage))
+        {
+            // The drive-through's window stands in the wall that faces the camera: all the floor beside it lies
+            // behind it.
+            if (!StationOf(*built) || built->Get<DriveCarCounter>())
+                continue;
+            const Bounds body = BodyOf(*built);
+            const Vec2 low = glm::min(glm::min(spot.box.Corners()[0], spot.box.Corners()[1]),
+                                      glm::min(spot.box.Corners()[2], spot.box.Corners()[3])) -
+                             kPlayerRadius;
+            const Vec2 high = glm::max(glm::max(spot.box.Corners()[0], spot.box.Corners()[1]),
+                                       glm::max(spot.box.Corners()[2], spot.box.Corners()[3])) +
+                              kPlayerRadius;
+            int hidden = 0;
+            Vec2 first{0};
+            for (float x = low.x; x <= high.x; x += kStep)
+                for (float z = low.y; z <= high.y; z += kStep)
+                {
+                    if (spot.box.DistanceTo(Vec2(x, z)) >= kPlayerRadius)
+                        continue;
+                    const std::optional<Vec3> out = Navigation::WayOut(Vec3(x, 0, z), kCameraOffset);
+                    if (!out || glm::distance(Flat(*out), Vec2(x, z)) < 0.01f)
+                        continue;
+                    // Beside it, its box may stand in the way where its models leave a gap: behind it, they do not.
+                    const bool isBehind = glm::dot(Flat(*out) - Flat(body.Centre()), Flat(kCameraOffset)) < 0;
+                    if (isBehind && HidesFromTheCamera(body, Vec3(out->x, kChestHeight, out->z)) && hidden++ == 0)
+                        first = Flat(*out);
+                }
+            EXPECT_EQ(hidden, 0) << stage.Owner().Name() << ": " << built->Path() << ", built from " << spot.path
+                                 << ", hides the player it moves aside from " << hidden << " points, the first to ("
+                                 << first.x << ", " << first.y << ")";
+        }
+    }
+}
+
+/// A way that is walked over and over: between the middles of two spots' triggers.
+struct Way
+{
+    std::string from;
+    std::string to;
+    Vec2 a;
+    Vec2 b;
+};
+
+using WayEnds = std::vector<std::pair<std::string, Vec2>>;
+
+Vec2 TriggerMiddle(const Object& object)
+{
+    return Flat(object.Get<BoxTrigger>()->WorldBox().centre);
+}
+
+/// Every way from one of `from` to one of `to`.
+void AddWays(const WayEnds& from, const WayEnds& to, std::vector<Way>& ways)
+{
+    for (const auto& [fromPath, a] : from)
+        for (const auto& [toPath, b] : to)
+            ways.push_back({fromPath, toPath, a, b});
+}
+
+/// Coffee to where it is sold or packed, packages to the window, cups from the tables to the bin, and the counter's
+/// takings on the way to the tables and the bin.
+std::vector<Way> WalkedWays(const Stage& stage)
+{
+    WayEnds machines, stocks, pickups, windows, tables, bins, piles;
+    const struct
+    {
+        bool (*is)(const Object&);
+        WayEnds* ends;
+    } kinds[] = {
+        {[](const Object& o) { return static_cast<bool>(o.Get<CoffeeMachine>()); }, &machines},
+        {[](const Object& o) { return o.Get<CounterStorage>() || o.Get<PackageTableStorage>(); }, &stocks},
+        {[](const Object& o) { return static_cast<bool>(o.Get<PackageTablePickup>()); }, &pickups},
+        {[](const Object& o) { return o.Get<DriveCarCounter>() || o.Get<DriveCarCounterStorage>(); }, &windows},
+        {[](const Object& o) { return static_cast<bool>(o.Get<Table>()); }, &tables},
+        {[](const Object& o) { return static_cast<bool>(o.Get<TrashBox>()); }, &bins},
+    };
+    ForEachBelow(*stage.stageObject, [&](Object& object) {
+        if (!object.Get<BoxTrigger>())
+            return;
+        for (const auto& kind : kinds)
+            if (kind.is(object))
+                kind.ends->emplace_back(object.Path(), TriggerMiddle(object));
+    });
+    for (const Ref<Node>& node : stage.nodes)
+        if (const auto counter = node->Owner().Get<CounterNode>(); counter && counter->counter->moneyArea)
+        {
+            const Object& pile = counter->counter->moneyArea->Owner();
+            piles.emplace_back(pile.Path(), TriggerMiddle(pile));
+        }
+
+    std::vector<Way> ways;
+    AddWays(machines, stocks, ways);
+    AddWays(pickups, windows, ways);
+    AddWays(tables, bins, ways);
+    AddWays(piles, tables, ways);
+    AddWays(piles, bins, ways);
+    return ways;
+}
+
+TEST_P(StageContentTest, NoLastingPadLiesOnAWayThatIsWalkedAgainAndAgain)
+{
+    // Between the stations that the guide and the staff go between, over and over, a pad that stays for good would
+    // take the money of everyone who only crosses it: no grade, boost or office pad lies within the player's radius
+    // of the straight line between two of them.
+    const Stage& stage = TheStage();
+    std::vector<Spot> pads = SpotsOf(stage);
+    std::erase_if(pads, [](const Spot& spot) {
+        return !spot.object->Get<UpgradeArea>() && !spot.object->Get<BoostArea>() && !spot.object->Get<OfficeArea>();
+    });
+    const std::vector<Way> ways = WalkedWays(stage);
+    EXPECT_FALSE(ways.empty());
+    for (const Way& way : ways)
+        for (const Spot& pad : pads)
+            if (const float gap = pad.box.DistanceTo(way.a, way.b); gap < kPlayerRadius)
+                ADD_FAILURE() << stage.Owner().Name() << ": " << pad.path << " lies " << gap
+                              << " m from the way between " << way.from << " and " << way.to;
+}
+
 /// Every point of the shown stations that the staff walk to, with what it belongs to.
 std::vector<std::pair<std::string, Vec3>> WorkPoints()
 {
@@ -462,25 +1056,7 @@ TEST_P(StageContentTest, TheStaffWaitOffDutyAndReachEveryPointTheyWorkAt)
     for (const Ref<Worker>& worker : stage.Workers())
         EXPECT_FALSE(worker->Owner().IsActive()) << worker->Owner().Path() << " is hired only by the staff office";
 
-    ShowTheStageAlone();
-    // Every station built.
-    std::vector<Ref<Object>> stations;
-    Scene::ForEachObject(Include::Inactive, [&](Object& object) {
-        if (!IsInStage(object))
-            return;
-        if (object.Get<Table>() || object.Get<CoffeeMachine>() || object.Get<Counter>() || object.Get<PackageTable>() ||
-            object.Get<DriveCarCounter>())
-            stations.emplace_back(object);
-    });
-    // A node hides its station as it wakes, so the stations are shown once their nodes are awake.
-    for (int pass = 0; pass < 2; ++pass)
-    {
-        for (const Ref<Object>& station : stations)
-            for (Object* up = station.Get(); up && up != stage.stageObject.Get(); up = up->Parent().Get())
-                up->SetActive(true);
-        Step();
-    }
-    OpenTheWay(stage);
+    ShowEveryStation(stage);
 
     // Where the staff walk to: every working point lies on top of its station, so a walk ends at the floor's rim
     // in front of it, which must be no farther than the station's own depth and on the side that faces the room.
@@ -492,6 +1068,22 @@ TEST_P(StageContentTest, TheStaffWaitOffDutyAndReachEveryPointTheyWorkAt)
         ASSERT_FALSE(path.empty()) << what;
         const float gap = glm::length(Vec2(path.back().x - point.x, path.back().z - point.z));
         EXPECT_LE(gap, kStaffReach) << what;
+    }
+}
+
+TEST_P(StageContentTest, ThePlayerStartsOnOpenFloorClearOfAllThatTheCafeBuilds)
+{
+    Stage& stage = TheStage();
+    ShowEveryStation(stage);
+    // A start under an obstacle would be moved aside at once: the walk's start is where the player stands then.
+    const std::vector<Vec3> path = Navigation::FindPath(stage.firstPosition, stage.firstPosition + Vec3(0, 0, 1));
+    ASSERT_FALSE(path.empty());
+    EXPECT_LE(glm::length(Vec2(path.front().x - stage.firstPosition.x, path.front().z - stage.firstPosition.z)), 0.01f);
+    // A player put down inside a trigger is in it at once: a pad would take his money before he has moved.
+    for (const Spot& spot : SpotsOf(stage))
+    {
+        const float gap = spot.box.DistanceTo(Flat(stage.firstPosition));
+        EXPECT_GE(gap, kPlayerRadius) << stage.Owner().Name() << ": the start lies " << gap << " m from " << spot.path;
     }
 }
 

@@ -92,6 +92,29 @@ TEST_F(GuideManagerTest, AStepWaitsUntilThePlayerCanPayItsPad)
     EXPECT_THAT(Scene::Find("Arrow")->Position(), IsNear(Vec3(-4, 0, 1), 1e-3f));
 }
 
+TEST_F(GuideManagerTest, AStepHeldBackByItsPriceShowsOnceMoneyFromElsewherePaysForIt)
+{
+    Load(kScene);
+    Guide().SetGuideIndex(1);
+    At<CreateArea>("Spot").curCost = {{ItemType::Money, 50}};
+    game->SetMoney(20);
+    game->GuideActiveEvent.Raise();
+    Guide().ActiveIfHeldBack();
+    ASSERT_FALSE(CaptionShown());
+
+    // As a welcome-back claim does.
+    game->SetMoney(50);
+    Guide().ActiveIfHeldBack();
+    EXPECT_TRUE(CaptionShown());
+    EXPECT_TRUE(ArrowShown());
+
+    // A step that has moved on is not brought back.
+    game->GuideInActiveEvent.Raise();
+    Guide().ActiveIfHeldBack();
+    EXPECT_FALSE(CaptionShown());
+    EXPECT_FALSE(IsShown("Shown"));
+}
+
 TEST_F(GuideManagerTest, AStepShowsAPadThatItsBuildStepHasNotWokenYet)
 {
     // The spot lies hidden with no price at all until the build step before shows it.

@@ -12,7 +12,7 @@ namespace
 
 /// The window's spots, as its template places them.
 constexpr Vec3 kWindowSpot{0, 0, -1.6f};
-constexpr Vec3 kStorageSpot{0, 0, -3.4f};
+constexpr Vec3 kStorageSpot{-1.6f, 0, -1.4f};
 
 class DriveCarCounterTest : public StationTest
 {
