@@ -46,18 +46,26 @@ int64_t Sales(const json& state)
     return total;
 }
 
-/// The pads shown and what each asks. A grade offered for an ad is a passing offer: it stands for any price.
-void ExpectSamePads(const json& arrived, const json& left, const std::string& what)
+/// The pads shown and what each asks. A grade offered for an ad is a passing offer: it stands for any price. A pad
+/// that the player was left standing on takes him again once he is back, and goes on taking his bills: one pad may
+/// ask less, and what it took is answered.
+int64_t ExpectSamePads(const json& arrived, const json& left, const std::string& what)
 {
-    ASSERT_EQ(arrived.size(), left.size()) << what << ": " << arrived << " was " << left;
+    EXPECT_EQ(arrived.size(), left.size()) << what << ": " << arrived << " was " << left;
+    int64_t taken = 0;
+    int paidInto = 0;
     for (const auto& [path, price] : left.items())
     {
-        ASSERT_TRUE(arrived.contains(path)) << what << ": " << path;
-        if (price.is_number() && arrived[path].is_number())
-        {
-            EXPECT_EQ(arrived[path], price) << what << ": " << path;
-        }
+        EXPECT_TRUE(arrived.contains(path)) << what << ": " << path;
+        if (!arrived.contains(path) || !price.is_number() || !arrived[path].is_number())
+            continue;
+        const int64_t now = arrived[path].get<int64_t>();
+        if (now < price.get<int64_t>() && paidInto++ == 0)
+            taken = price.get<int64_t>() - now;
+        else
+            EXPECT_EQ(now, price.get<int64_t>()) << what << ": " << path;
     }
+    return taken;
 }
 
 class CafeTravelTest : public testing::Test
@@ -187,13 +195,15 @@ protected:
             ASSERT_EQ(arrived["stage"], to) << what;
             ASSERT_EQ(arrived["loading"], false) << what;
             EXPECT_EQ(arrived["errors"], 0) << what;
-            EXPECT_EQ(arrived["money"], leaving["money"]) << what << ": the wallet changed on the way";
+            int64_t takenOnArrival = 0;
             if (left.contains(to))
             {
                 for (const char* key : {"grades", "levels", "progress"})
                     EXPECT_EQ(arrived[key], left[to][key]) << what << ": " << key;
-                ExpectSamePads(arrived["pads"], left[to]["pads"], what);
+                takenOnArrival = ExpectSamePads(arrived["pads"], left[to]["pads"], what);
             }
+            EXPECT_EQ(arrived["money"].get<int64_t>() + takenOnArrival, leaving["money"].get<int64_t>())
+                << what << ": the wallet changed on the way";
             left[here] = leaving;
             here = to;
 

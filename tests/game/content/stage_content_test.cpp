@@ -966,8 +966,8 @@ void AddWays(const WayEnds& from, const WayEnds& to, std::vector<Way>& ways)
             ways.push_back({fromPath, toPath, a, b});
 }
 
-/// Coffee to where it is sold or packed, packages to the window, cups from the tables to the bin, and the counter's
-/// takings on the way to the tables and the bin.
+/// Coffee to where it is sold or packed, packages to the window, cups from the tables to the bin, from the counter's
+/// sale spot to its pile after each sale, and the counter's takings on the way to the tables and the bin.
 std::vector<Way> WalkedWays(const Stage& stage)
 {
     WayEnds machines, stocks, pickups, windows, tables, bins, piles;
@@ -990,14 +990,16 @@ std::vector<Way> WalkedWays(const Stage& stage)
             if (kind.is(object))
                 kind.ends->emplace_back(object.Path(), TriggerMiddle(object));
     });
+    std::vector<Way> ways;
     for (const Ref<Node>& node : stage.nodes)
         if (const auto counter = node->Owner().Get<CounterNode>(); counter && counter->counter->moneyArea)
         {
             const Object& pile = counter->counter->moneyArea->Owner();
             piles.emplace_back(pile.Path(), TriggerMiddle(pile));
+            const Object& sale = counter->counter->Owner();
+            ways.push_back({sale.Path(), pile.Path(), TriggerMiddle(sale), TriggerMiddle(pile)});
         }
 
-    std::vector<Way> ways;
     AddWays(machines, stocks, ways);
     AddWays(pickups, windows, ways);
     AddWays(tables, bins, ways);
