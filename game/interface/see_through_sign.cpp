@@ -91,8 +91,8 @@ std::pair<Engine::Rect, Engine::Rect> SeeThroughSign::PlayerOnScreen() const
     const Engine::Vec3 middle = max->Position();
     const Engine::Vec3 across = side * kPlayerSignHalfWidth;
     const Engine::Vec3 up{0, kPlayerSignHalfHeight, 0};
-    return {shown, Bounds(*camera, {middle - across - up, middle + across - up, middle - across + up,
-                                    middle + across + up})};
+    return {shown,
+            Bounds(*camera, {middle - across - up, middle + across - up, middle - across + up, middle + across + up})};
 }
 
 void SeeThroughSign::LateUpdate()

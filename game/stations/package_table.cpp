@@ -326,7 +326,8 @@ bool PackageTable::PackOne(int packages)
     made.SetRotation(Engine::kNoRotation);
     made.SetLocalScale(Engine::kOne);
     made.SetActive(true);
-    const Engine::Vec3 target = itemsTransform->ToWorld(_storageItems.Grid().Place(_storageItems.Grid().ShownIndex(packages), package));
+    const Engine::Vec3 target =
+        itemsTransform->ToWorld(_storageItems.Grid().Place(_storageItems.Grid().ShownIndex(packages), package));
     const Engine::Ref<PackageTable> table = *this;
     const Engine::Ref<Item> flying = package;
     package.Parabola(target, Item::kFlightSeconds, Item::kArcHeight, [table, flying] {

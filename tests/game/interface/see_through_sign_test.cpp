@@ -70,7 +70,6 @@ TEST_F(SeeThroughSignTest, ASignClearsTheWayForThePlayersOwnMaxBelowOrBesideIt)
     }
 }
 
-
 TEST_F(SeeThroughSignTest, AnOrderBalloonKeepsAsMuchAsItsDataAskForAndNoMoreThanAll)
 {
     LoadStation(R"(

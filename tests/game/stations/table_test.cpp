@@ -77,7 +77,8 @@ TEST_F(TableTest, GoodsLieOnTheTablesGridEachOnWhatLiesBelowItInItsPlace)
     EXPECT_TRUE(drawn(11));
     EXPECT_FALSE(drawn(12));
     Serve(ItemType::Coffee, 6);
-    EXPECT_FLOAT_EQ(table->Stack().NextPlace(cup).y, 2 * cup.itemSizeY) << "what comes next lands on the top drawn layer";
+    EXPECT_FLOAT_EQ(table->Stack().NextPlace(cup).y, 2 * cup.itemSizeY)
+        << "what comes next lands on the top drawn layer";
     Object& above = table->GetItems()[12]->Owner();
     above.SetActive(false);
     EXPECT_TRUE(above.Get<ModelRenderer>()->IsEnabled());
