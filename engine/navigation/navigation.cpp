@@ -50,7 +50,8 @@ std::vector<Vec3> Navigation::FindPath(Vec3 from, Vec3 to)
 std::optional<Vec3> Navigation::WayOut(Vec3 point, Vec3 way)
 {
     Navigation& navigation = Instance();
-    const std::optional<NavPlace> place = navigation.CurrentMesh().WayOut(FromAbove(point), FromAbove(way), kWayOutReach);
+    const std::optional<NavPlace> place =
+        navigation.CurrentMesh().WayOut(FromAbove(point), FromAbove(way), kWayOutReach);
     return place ? std::optional(AtHeight(place->point, navigation._height)) : std::nullopt;
 }
 

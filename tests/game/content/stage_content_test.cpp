@@ -106,9 +106,9 @@ protected:
         ShowTheStageAlone();
         std::vector<Ref<Object>> stations;
         Scene::ForEachObject(Include::Inactive, [&](Object& object) {
-            if (IsInStage(object) && (object.Get<Table>() || object.Get<CoffeeMachine>() || object.Get<Counter>() ||
-                                      object.Get<PackageTable>() || object.Get<DriveCarCounter>() ||
-                                      object.Get<OfficeArea>()))
+            if (IsInStage(object) &&
+                (object.Get<Table>() || object.Get<CoffeeMachine>() || object.Get<Counter>() ||
+                 object.Get<PackageTable>() || object.Get<DriveCarCounter>() || object.Get<OfficeArea>()))
                 stations.emplace_back(object);
         });
         // A node hides its station as it wakes, so the stations are shown once their nodes are awake.
