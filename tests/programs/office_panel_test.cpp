@@ -35,10 +35,15 @@ TEST(OfficePanelTest, ADragFromThePanelAwayFromItsButtonsWalksOffTheOfficeAndClo
     game.Do("ready");
     game.Do("play stage limit=4000");
     const std::optional<json> office = Find(game, "PlayerUpgradeArea", "PlayerOffice");
-    ASSERT_TRUE(office);
+    if (!office)
+        FAIL() << "no player office";
+    const auto isPanelShown = [&game] {
+        const std::optional<json> panel = Find(game, "CanvasRect", "Upgrades/PlayerPanel");
+        return panel && panel->at("active") == true;
+    };
     game.Do(fmt::format("walk {} {}", office->at("position")[0].get<float>(), office->at("position")[2].get<float>()));
     game.Do("wait 1");
-    ASSERT_EQ(Find(game, "CanvasRect", "Upgrades/PlayerPanel")->at("active"), true);
+    ASSERT_TRUE(isPanelShown());
 
     // On a card's title, and in the gap between two cards: neither is a button.
     const Engine::Rect title = game.RectOf("Label", "PlayerPanel/Capacity/Title");
@@ -53,20 +58,20 @@ TEST(OfficePanelTest, ADragFromThePanelAwayFromItsButtonsWalksOffTheOfficeAndClo
         // Up the screen, away from the office and towards the middle of the cafe.
         for (int step = 1; step <= 6; ++step)
         {
-            game.Do(fmt::format("move {} {}", start.x, start.y - 15.0f * step));
+            game.Do(fmt::format("move {} {}", start.x, start.y - 15.0f * static_cast<float>(step)));
             game.Do("wait 0.15");
         }
         game.Do("wait 1.2");
         const json during = game.Do("state");
         game.Do("release");
         EXPECT_GT(Distance(before["player"], during["player"]), 1.5f) << before["player"] << during["player"];
-        EXPECT_EQ(Find(game, "CanvasRect", "Upgrades/PlayerPanel")->at("active"), false);
+        EXPECT_FALSE(isPanelShown());
 
         // Back onto the office for the next start.
         game.Do(
             fmt::format("walk {} {}", office->at("position")[0].get<float>(), office->at("position")[2].get<float>()));
         game.Do("wait 1");
-        ASSERT_EQ(Find(game, "CanvasRect", "Upgrades/PlayerPanel")->at("active"), true);
+        ASSERT_TRUE(isPanelShown());
     }
     EXPECT_EQ(game.Do("state")["errors"], 0);
     game.Do("quit");

@@ -297,12 +297,14 @@ TEST_P(ScreensTest, EveryScreenFitsInEveryLanguage)
         if (!offer)
             game.Do("wait 1");
     }
-    ASSERT_TRUE(offer) << "the HUD offers no boost";
-    ASSERT_TRUE(Tap(offer->path));
+    if (!offer)
+        FAIL() << "the HUD offers no boost";
+    const Box offered = *offer;
+    ASSERT_TRUE(Tap(offered.path));
     game.Do("wait 0.8");
     const std::vector<Box> popup = Buttons("Interface/Boosts/");
     const auto ad = std::ranges::find_if(popup, [](const Box& button) { return button.path.ends_with("Panel/Ad"); });
-    ASSERT_NE(ad, popup.end()) << "the popup of " << offer->path << " offers no ad";
+    ASSERT_NE(ad, popup.end()) << "the popup of " << offered.path << " offers no ad";
     ASSERT_TRUE(Tap(ad->path));
     game.Do("wait 7");
     ASSERT_TRUE(Tap("HouseAd/AdClose"));

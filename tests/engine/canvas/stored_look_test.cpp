@@ -36,9 +36,9 @@ TEST_F(StoredLookTest, EachShowingWearsTheEntryThatTheStoredNumberPicks)
     LoadPanel();
     struct Case
     {
-        const char* what;
+        const char* what = "";
         std::optional<int> stored;
-        int entry;
+        int entry = 0;
     };
     for (const Case& shown : {Case{"nothing stored", std::nullopt, 0}, Case{"the second", 1, 1},
                               Case{"beyond the lists", 7, 0}, Case{"below them", -1, 0}, Case{"the first", 0, 0}})
@@ -47,7 +47,7 @@ TEST_F(StoredLookTest, EachShowingWearsTheEntryThatTheStoredNumberPicks)
         if (shown.stored)
             Prefs::SetInt("Place", *shown.stored);
         Show(true);
-        EXPECT_EQ(Head().Color(), *Color::FromHex(shown.entry == 0 ? "#17B3B0" : "#F7862B"));
+        EXPECT_EQ(Head().Color(), Color::FromHex(shown.entry == 0 ? "#17B3B0" : "#F7862B"));
         EXPECT_EQ(Head().Sprite(),
                   Resources::Find<Sprite>(shown.entry == 0 ? "shapes/awning" : "shapes/awning_pumpkin_donut"));
         EXPECT_EQ(Title().Material(),
@@ -55,7 +55,7 @@ TEST_F(StoredLookTest, EachShowingWearsTheEntryThatTheStoredNumberPicks)
         Show(false);
         // A change while it is hidden shows only at the next showing.
         Prefs::SetInt("Place", 1);
-        EXPECT_EQ(Head().Color(), *Color::FromHex(shown.entry == 0 ? "#17B3B0" : "#F7862B"));
+        EXPECT_EQ(Head().Color(), Color::FromHex(shown.entry == 0 ? "#17B3B0" : "#F7862B"));
     }
 }
 

@@ -135,7 +135,7 @@ TEST_F(LoaderTest, TheAwningIsThatOfTheCafeTheGameWasLeftIn)
     Prefs::SetInt("StageIndex", 3);
     world->Start();
     Step();
-    EXPECT_EQ(At<CanvasImage>("Loading/Head").Color(), *Color::FromHex("#3D7FEA"));
+    EXPECT_EQ(At<CanvasImage>("Loading/Head").Color(), Color::FromHex("#3D7FEA"));
     EXPECT_EQ(At<CanvasImage>("Loading/Awning").Sprite(), Resources::Find<Sprite>("shapes/awning_blue_cup"));
 }
 

@@ -382,10 +382,10 @@ TEST_P(StageContentTest, PilesAndLastingPadsKeepClearOfTheSaleSpotsAndOfEachOthe
         }
 }
 
-TEST_P(StageContentTest, FullStationsAndPilesStandLowerThanAPersonAndPilesKeepToTheirSpot)
+TEST_P(StageContentTest, FullStationsStandLowerThanAPerson)
 {
-    // Everything filled to the most it holds, a pile far beyond what it shows: what is drawn rises no higher than a
-    // person, so that it hides neither the queue nor the player behind it.
+    // Everything filled to the most it holds: what is drawn rises no higher than a person, so that it hides neither
+    // the queue nor the player behind it.
     constexpr float kPerson = 1.9f;
     ShowTheStageAlone();
     Step();
@@ -443,8 +443,14 @@ TEST_P(StageContentTest, FullStationsAndPilesStandLowerThanAPersonAndPilesKeepTo
             expectLow(machine->Ingredients(), what, machine->CurrentMax());
         }
     }
+}
 
+TEST_P(StageContentTest, AFullPileStandsLowerThanAPersonWithinItsOwnSpot)
+{
     // A pile only grows upward, within its own spot, off the walkway beside it.
+    constexpr float kPerson = 1.9f;
+    ShowTheStageAlone();
+    Step();
     for (const Ref<MoneyArea>& pile : TheStage().moneyAreas)
     {
         pile->SetMoneyCount(100000);
