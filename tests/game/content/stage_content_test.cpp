@@ -902,13 +902,41 @@ TEST_P(StageContentTest, EachStationIsServedWhereItShowsItsGoodsWithThePlayerInV
     }
 }
 
+/// How many of the points where `spot` answers would have a walker leave `body`, built there, for the floor behind
+/// it where the camera loses him, and the first place he would stand.
+std::pair<int, Vec2> HiddenWaysOut(const Spot& spot, const Bounds& body)
+{
+    constexpr float kStep = 0.1f;
+    const Vec2 low = glm::min(glm::min(spot.box.Corners()[0], spot.box.Corners()[1]),
+                              glm::min(spot.box.Corners()[2], spot.box.Corners()[3])) -
+                     kPlayerRadius;
+    const Vec2 high = glm::max(glm::max(spot.box.Corners()[0], spot.box.Corners()[1]),
+                               glm::max(spot.box.Corners()[2], spot.box.Corners()[3])) +
+                      kPlayerRadius;
+    int hidden = 0;
+    Vec2 first{0};
+    for (float x = low.x; x <= high.x; x += kStep)
+        for (float z = low.y; z <= high.y; z += kStep)
+        {
+            if (spot.box.DistanceTo(Vec2(x, z)) >= kPlayerRadius)
+                continue;
+            const std::optional<Vec3> out = Navigation::WayOut(Vec3(x, 0, z), kCameraOffset);
+            if (!out || glm::distance(Flat(*out), Vec2(x, z)) < 0.01f)
+                continue;
+            // Beside it, its box may stand in the way where its models leave a gap: behind it, they do not.
+            const bool isBehind = glm::dot(Flat(*out) - Flat(body.Centre()), Flat(kCameraOffset)) < 0;
+            if (isBehind && HidesFromTheCamera(body, Vec3(out->x, kChestHeight, out->z)) && hidden++ == 0)
+                first = Flat(*out);
+        }
+    return {hidden, first};
+}
+
 TEST_P(StageContentTest, WhatIsBuiltUnderThePlayerPutsHimWhereHeStaysInView)
 {
     // A station built around the player who paid for it moves him to the nearest open floor; from anywhere that its
     // build spot answers, that is on the side that the camera sees, not behind what was just built.
     Stage& stage = TheStage();
     ShowEveryStation(stage);
-    constexpr float kStep = 0.1f;
     for (const Spot& spot : SpotsOf(stage))
     {
         if (!spot.isBuildSpot)
@@ -919,28 +947,7 @@ TEST_P(StageContentTest, WhatIsBuiltUnderThePlayerPutsHimWhereHeStaysInView)
             // behind it.
             if (!StationOf(*built) || built->Get<DriveCarCounter>())
                 continue;
-            const Bounds body = BodyOf(*built);
-            const Vec2 low = glm::min(glm::min(spot.box.Corners()[0], spot.box.Corners()[1]),
-                                      glm::min(spot.box.Corners()[2], spot.box.Corners()[3])) -
-                             kPlayerRadius;
-            const Vec2 high = glm::max(glm::max(spot.box.Corners()[0], spot.box.Corners()[1]),
-                                       glm::max(spot.box.Corners()[2], spot.box.Corners()[3])) +
-                              kPlayerRadius;
-            int hidden = 0;
-            Vec2 first{0};
-            for (float x = low.x; x <= high.x; x += kStep)
-                for (float z = low.y; z <= high.y; z += kStep)
-                {
-                    if (spot.box.DistanceTo(Vec2(x, z)) >= kPlayerRadius)
-                        continue;
-                    const std::optional<Vec3> out = Navigation::WayOut(Vec3(x, 0, z), kCameraOffset);
-                    if (!out || glm::distance(Flat(*out), Vec2(x, z)) < 0.01f)
-                        continue;
-                    // Beside it, its box may stand in the way where its models leave a gap: behind it, they do not.
-                    const bool isBehind = glm::dot(Flat(*out) - Flat(body.Centre()), Flat(kCameraOffset)) < 0;
-                    if (isBehind && HidesFromTheCamera(body, Vec3(out->x, kChestHeight, out->z)) && hidden++ == 0)
-                        first = Flat(*out);
-                }
+            const auto [hidden, first] = HiddenWaysOut(spot, BodyOf(*built));
             EXPECT_EQ(hidden, 0) << stage.Owner().Name() << ": " << built->Path() << ", built from " << spot.path
                                  << ", hides the player it moves aside from " << hidden << " points, the first to ("
                                  << first.x << ", " << first.y << ")";
