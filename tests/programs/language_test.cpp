@@ -56,7 +56,8 @@ TEST(LanguageTest, PickingALanguageRewritesEveryTextAtOnceAndARestartKeepsIt)
         korean = Texts(game);
         EXPECT_EQ(korean["Interface/Settings/Panel/Contents/Language/Dropdown/Caption"], "한국어");
         // The cafe's labels as well as the panel's take the Korean face in that frame; one of icons alone has none.
-        for (const json& label : game.Do("labels")["labels"])
+        const json labels = game.Do("labels")["labels"];
+        for (const json& label : labels)
             EXPECT_THAT(
                 label["face"].get<std::string>(),
                 testing::AnyOf("", "quicksand", "noto_korean", "quicksand+noto_korean", "noto_korean+quicksand"))
