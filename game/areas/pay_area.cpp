@@ -275,8 +275,7 @@ bool PayArea::HasAny(ItemType kind) const
 
 bool PayArea::CanPayUnit(ItemType kind)
 {
-    // The budget was read when the entry began; the wallet is asked again for every bill, so nothing is paid out of
-    // money that has gone meanwhile.
+    // The wallet is asked again for every bill, so nothing is paid out of money that has gone meanwhile.
     const bool hasFunds = kind != ItemType::Money || Singletons::gameManager->Money() >= 1;
     return enterPlayer && RemainingCost().Get(kind) > 0 && hasFunds;
 }
@@ -298,8 +297,10 @@ Routine PayArea::Pay()
             if (!HasAny(kind))
                 continue;
             const bool isMoney = kind == ItemType::Money;
-            const int budget = isMoney ? game.MoneyCount() : game.ItemCount().Get(kind);
-            for (int unit = 0; unit < budget && CanPayUnit(kind); ++unit)
+            // Bills that land in the wallet during the run (the last flights from a pile just left) are paid too: a
+            // run held to the wallet of its start would leave the pad short under a player who can pay it.
+            const int carried = isMoney ? 0 : game.ItemCount().Get(kind);
+            for (int unit = 0; (isMoney || unit < carried) && CanPayUnit(kind); ++unit)
             {
                 if (isMoney)
                     PayBill(remainAtStart);

@@ -35,6 +35,7 @@ void GuideManager::Init()
     GameManager& game = *Singletons::gameManager;
     game.GuideActiveEvent.Subscribe(*this, [this] { Active(); });
     game.GuideInActiveEvent.Subscribe(*this, [this] { InActive(); });
+    game.ItemChange.Subscribe(*this, [this] { PassCarriedPickUp(); });
     _cam = Camera::Main();
     if (_guideArrow)
         _guideArrow->Init();
@@ -48,6 +49,7 @@ void GuideManager::OnDestroy()
     {
         game->GuideActiveEvent.Unsubscribe(*this);
         game->GuideInActiveEvent.Unsubscribe(*this);
+        game->ItemChange.Unsubscribe(*this);
     }
 }
 
@@ -91,14 +93,36 @@ void GuideManager::Active()
     GameManager& game = *Singletons::gameManager;
     const auto& stages = _data->StageGuide();
     const int stage = game.StageIndex();
+    // Coffee picked up while an earlier step showed ends its pick-up step at once: the machine counts only a pick-up
+    // that begins while the step shows, and the player would be sent back for coffee he holds.
+    while (IsPickUpCarried())
+        InActive();
     if (!stages.HasIndex(stage) || !stages[stage].guide.HasIndex(_currentGuideIndex))
         return;
     const Guide& step = stages[stage].guide[_currentGuideIndex];
+    _shownGuideIndex = _currentGuideIndex;
     // The step's cost is counted in bills and the money in currency units: where a bill is worth more than one unit,
     // the step shows as soon as the money reaches the number of bills, before the player can pay all of it.
     _isHeldBack = CheckAreaCost(step) > game.Money();
     if (!_isHeldBack)
         Show(step);
+}
+
+bool GuideManager::IsPickUpCarried() const
+{
+    GameManager& game = *Singletons::gameManager;
+    const auto step = static_cast<GuideStep>(_currentGuideIndex);
+    return game.StageIndex() == 0 && (step == GuideStep::PickUpCoffee || step == GuideStep::PickUpCoffeeForPackages) &&
+           game.ItemCount().Get(ItemType::Coffee) > 0;
+}
+
+void GuideManager::PassCarriedPickUp()
+{
+    // Cups of a pick-up that began before the step showed may land after it.
+    if (_shownGuideIndex != _currentGuideIndex || !IsPickUpCarried())
+        return;
+    InActive();
+    Active();
 }
 
 void GuideManager::ActiveIfHeldBack()

@@ -52,6 +52,10 @@ protected:
 private:
     /// The bills still to pay on the step's pad; none when it has no pad.
     static int CheckAreaCost(const Guide& step);
+    /// Whether the current step asks the player to pick up coffee that he carries already.
+    bool IsPickUpCarried() const;
+    /// Moves past a pick-up step that is shown while the coffee it asks for is already carried.
+    void PassCarriedPickUp();
     void Show(const Guide& step);
 
     Engine::Ref<Engine::Camera> _cam;
@@ -59,5 +63,7 @@ private:
     int _currentGuideIndex = 0;
     /// The last step asked for cost more than the player had, and was not shown.
     bool _isHeldBack = false;
+    /// The step that `Active` last showed, or -1.
+    int _shownGuideIndex = -1;
     Engine::Ref<GuideArrow> _guideArrow;
 };
