@@ -52,10 +52,11 @@ protected:
 private:
     /// The bills still to pay on the step's pad; none when it has no pad.
     static int CheckAreaCost(const Guide& step);
-    /// Whether the current step asks the player to pick up coffee that he carries already.
-    bool IsPickUpCarried() const;
-    /// Moves past a pick-up step that is shown while the coffee it asks for is already carried.
-    void PassCarriedPickUp();
+    /// How many steps from the current one on the player has done already: a pick-up step whose coffee he carries,
+    /// or the first pick-up and stocking once the counter holds coffee.
+    int DoneSteps() const;
+    /// Moves past the steps done already while a pick-up step shows.
+    void PassDoneSteps();
     void Show(const Guide& step);
 
     Engine::Ref<Engine::Camera> _cam;

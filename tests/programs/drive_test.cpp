@@ -142,6 +142,43 @@ TEST_F(DriveTest, TheStickWalksThePlayerToThePileAndTheDoorAndTheCafeComesBackAf
     EXPECT_EQ(restored["errors"], 0);
 }
 
+TEST_F(DriveTest, TheGuidePassesTheStepsThatThePlayerHasDoneBeforeTheyShow)
+{
+    // The counter is built with coffee from the machine in hand. On the pad's middle its build leaves the player on
+    // its stocking spot, where the coffee goes down at once; on the pad's side towards the camera it leaves him
+    // beside the counter with the coffee in hand. When the first customer comes, the guide asks for the sale, or
+    // for the coffee to be put down, and not to fetch coffee again.
+    struct Case
+    {
+        std::string data;
+        double dx, dz;
+        int guideIndex;
+        std::size_t carried;
+    };
+    const Case cases[] = {{"stocked", 0, 0, 9, 0}, {"carried", -0.3, 0.4, 8, 4}};
+    for (const Case& test : cases)
+    {
+        Driver game(folder.Path() / test.data, {"--size", "180x320"});
+        game.Do("ready");
+        game.Do("walk " + FloorPointOf(game, "MoneyArea", "StarterPile"));
+        game.Do("walk " + FloorPointOf(game, "DoorCreateArea", "DoorSpot"));
+        game.Do("wait 2");
+        game.Do("walk " + FloorPointOf(game, "TableCreateArea", "TableSpot1"));
+        game.Do("wait 2");
+        game.Do("walk " + FloorPointOf(game, "CreateArea", "MachineSpot"));
+        ASSERT_EQ(game.Do("wait 8")["carried"].size(), 4) << test.data;
+
+        const json spot = game.Do("find CreateArea");
+        for (const json& object : spot["objects"])
+            if (object["path"] == "StarDucks/Cafe/CounterSpot")
+                game.Do(fmt::format("walk {} {}", object["position"][0].get<double>() + test.dx,
+                                    object["position"][2].get<double>() + test.dz));
+        const json served = game.Do("wait 4");
+        EXPECT_EQ(served["guideIndex"], test.guideIndex) << test.data;
+        EXPECT_EQ(served["carried"].size(), test.carried) << test.data;
+    }
+}
+
 TEST_F(DriveTest, TheSameCommandsWalkTheSameWay)
 {
     const auto walk = [this](const std::string& data) {
