@@ -155,6 +155,8 @@ void PayArea::ReleaseClaim()
 
 void PayArea::OnTriggerEnter(Object& other)
 {
+    if (IsPlayer(other))
+        _isPlayerOn = true;
     if (!SpotHold::Admits(*this, other))
         return;
     if (TestsTargetOnEntry() && !IsTargetOpen())
@@ -169,6 +171,7 @@ void PayArea::OnTriggerExit(Object& other)
 {
     if (!IsPlayer(other))
         return;
+    _isPlayerOn = false;
     Tweens::Kill(Transform());
     Tweens::Scale(Transform(), kOne, kPopSeconds);
     ReleaseClaim();
@@ -179,6 +182,8 @@ void PayArea::OnTriggerExit(Object& other)
 void PayArea::OnDisable()
 {
     Area::OnDisable();
+    // Deactivating gives no exit.
+    _isPlayerOn = false;
     Tweens::Kill(Transform());
     Transform().SetLocalScale(kOne);
     // A pad that is hidden under the player gives the player back, or every other pad would wait for it for ever.
