@@ -22,6 +22,7 @@
 #include "game/stations/item.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace Engine;
 
@@ -304,8 +305,8 @@ Routine PayArea::Pay()
             const bool isMoney = kind == ItemType::Money;
             // Bills that land in the wallet during the run (the last flights from a pile just left) are paid too: a
             // run held to the wallet of its start would leave the pad short under a player who can pay it.
-            const int carried = isMoney ? 0 : game.ItemCount().Get(kind);
-            for (int unit = 0; (isMoney || unit < carried) && CanPayUnit(kind); ++unit)
+            const int most = isMoney ? std::numeric_limits<int>::max() : game.ItemCount().Get(kind);
+            for (int unit = 0; unit < most && CanPayUnit(kind); ++unit)
             {
                 if (isMoney)
                     PayBill(remainAtStart);
