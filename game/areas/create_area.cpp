@@ -4,7 +4,9 @@
 #include "engine/assets/fields.h"
 #include "engine/tween/tweens.h"
 #include "game/areas/upgrade_area.h"
+#include "game/characters/player.h"
 #include "game/core/analytics_manager.h"
+#include "game/core/follow_camera.h"
 #include "game/core/game_manager.h"
 #include "game/core/helper.h"
 #include "game/core/object_pool_manager.h"
@@ -55,6 +57,8 @@ const Kind& KindAt(int kind)
 }
 
 const List<CostItem> kNoPrice;
+/// Metres from a spot's middle towards the camera where the player is put as its station is built round him.
+constexpr float kFrontStep = 0.3f;
 
 } // namespace
 
@@ -251,6 +255,7 @@ void CreateArea::CompletionStep(LastUnit /*last*/)
     if (_station.coffeeMachineNode && _station.coffeeMachineNode->coffeeMachine)
         _station.coffeeMachineNode->coffeeMachine->firstCreate = true;
     node.isCreated = true;
+    BringPlayerToTheFront();
     if (node.createObject)
         node.createObject->SetActive(true);
     game.StageProgressCheck(Transform().Position(), true);
@@ -262,6 +267,25 @@ void CreateArea::CompletionStep(LastUnit /*last*/)
     Singletons::objectPoolManager->PopFromPool(ParticleType::BuildEffect, nodePosition);
     VisitWithCamera(nodePosition, [this] { ApplyUpgradeAreaRule(); });
     Owner().SetActive(false);
+}
+
+void CreateArea::BringPlayerToTheFront() const
+{
+    // The window stands in the wall that faces the camera, and the floor before it is the street's.
+    if (!IsPlayerOn() || _station.kind == StationSpot::kDriveCarCounter)
+        return;
+    // Paid for from the far side of its spot, the station would leave the player behind it, out of the camera's
+    // sight. Taken into what the station covers, a step from the spot's middle towards the camera, he leaves it on
+    // that side, as anyone it is built round does: from the very middle, a counter as deep as it is wide might let
+    // him out at its back as well as at its front.
+    const FollowCamera* camera = Singletons::followCamera.Get();
+    if (!camera)
+        return;
+    Engine::Transform& player = Singletons::gameManager->Player().Transform();
+    Vec3 towardsTheCamera = camera->Offset();
+    towardsTheCamera.y = 0;
+    const Vec3 inside = Transform().Position() + glm::normalize(towardsTheCamera) * kFrontStep;
+    player.SetPosition({inside.x, player.Position().y, inside.z});
 }
 
 std::string_view CreateArea::IconName() const

@@ -58,6 +58,8 @@ private:
     void ShowGradeObject(int grade, bool hidesOthers) const;
     /// Shows the station's upgrade pad when its next grade exists and its gates are open.
     void ApplyUpgradeAreaRule() const;
+    /// Puts the player who stands on the spot where the station will leave him in front of it.
+    void BringPlayerToTheFront() const;
 
     StationSpot _station;
 };

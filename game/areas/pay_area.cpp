@@ -22,6 +22,7 @@
 #include "game/stations/item.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace Engine;
 
@@ -155,6 +156,8 @@ void PayArea::ReleaseClaim()
 
 void PayArea::OnTriggerEnter(Object& other)
 {
+    if (IsPlayer(other))
+        _isPlayerOn = true;
     if (!SpotHold::Admits(*this, other))
         return;
     if (TestsTargetOnEntry() && !IsTargetOpen())
@@ -169,6 +172,7 @@ void PayArea::OnTriggerExit(Object& other)
 {
     if (!IsPlayer(other))
         return;
+    _isPlayerOn = false;
     Tweens::Kill(Transform());
     Tweens::Scale(Transform(), kOne, kPopSeconds);
     ReleaseClaim();
@@ -179,6 +183,8 @@ void PayArea::OnTriggerExit(Object& other)
 void PayArea::OnDisable()
 {
     Area::OnDisable();
+    // Deactivating gives no exit.
+    _isPlayerOn = false;
     Tweens::Kill(Transform());
     Transform().SetLocalScale(kOne);
     // A pad that is hidden under the player gives the player back, or every other pad would wait for it for ever.
@@ -275,8 +281,7 @@ bool PayArea::HasAny(ItemType kind) const
 
 bool PayArea::CanPayUnit(ItemType kind)
 {
-    // The budget was read when the entry began; the wallet is asked again for every bill, so nothing is paid out of
-    // money that has gone meanwhile.
+    // The wallet is asked again for every bill, so nothing is paid out of money that has gone meanwhile.
     const bool hasFunds = kind != ItemType::Money || Singletons::gameManager->Money() >= 1;
     return enterPlayer && RemainingCost().Get(kind) > 0 && hasFunds;
 }
@@ -298,8 +303,10 @@ Routine PayArea::Pay()
             if (!HasAny(kind))
                 continue;
             const bool isMoney = kind == ItemType::Money;
-            const int budget = isMoney ? game.MoneyCount() : game.ItemCount().Get(kind);
-            for (int unit = 0; unit < budget && CanPayUnit(kind); ++unit)
+            // Bills that land in the wallet during the run (the last flights from a pile just left) are paid too: a
+            // run held to the wallet of its start would leave the pad short under a player who can pay it.
+            const int most = isMoney ? std::numeric_limits<int>::max() : game.ItemCount().Get(kind);
+            for (int unit = 0; unit < most && CanPayUnit(kind); ++unit)
             {
                 if (isMoney)
                     PayBill(remainAtStart);

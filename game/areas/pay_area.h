@@ -61,6 +61,8 @@ public:
 
     /// This pad holds the player.
     bool enterPlayer = false;
+    /// The player stands within the pad's trigger, whether or not it holds him.
+    bool IsPlayerOn() const { return _isPlayerOn; }
     /// The gauge bar; its local Y scale is the share paid, up to the pad's gauge maximum.
     Engine::Ref<Engine::Object> slide;
     Engine::Ref<Engine::Label> priceText;
@@ -162,5 +164,6 @@ private:
     /// Whom the claim was given to, to give it back even while the scene closes.
     Engine::Ref<Player> _claimedPlayer;
     bool _isFinishPending = false;
+    bool _isPlayerOn = false;
     Engine::Callback<> _afterMove;
 };

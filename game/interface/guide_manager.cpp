@@ -14,7 +14,10 @@
 #include "game/interface/guide_arrow.h"
 #include "game/interface/guide_step.h"
 #include "game/interface/ui_manager.h"
+#include "game/stations/counter.h"
+#include "game/stations/item_stack.h"
 
+#include <algorithm>
 #include <exception>
 
 using namespace Engine;
@@ -35,6 +38,7 @@ void GuideManager::Init()
     GameManager& game = *Singletons::gameManager;
     game.GuideActiveEvent.Subscribe(*this, [this] { Active(); });
     game.GuideInActiveEvent.Subscribe(*this, [this] { InActive(); });
+    game.ItemChange.Subscribe(*this, [this] { PassDoneSteps(); });
     _cam = Camera::Main();
     if (_guideArrow)
         _guideArrow->Init();
@@ -48,6 +52,7 @@ void GuideManager::OnDestroy()
     {
         game->GuideActiveEvent.Unsubscribe(*this);
         game->GuideInActiveEvent.Unsubscribe(*this);
+        game->ItemChange.Unsubscribe(*this);
     }
 }
 
@@ -91,14 +96,43 @@ void GuideManager::Active()
     GameManager& game = *Singletons::gameManager;
     const auto& stages = _data->StageGuide();
     const int stage = game.StageIndex();
+    // What the player did while an earlier step showed ends the steps it stands for: the stations count only what
+    // is done while its own step shows, and the player would be sent back for coffee he holds or has put down.
+    for (int done = DoneSteps(); done > 0; --done)
+        InActive();
     if (!stages.HasIndex(stage) || !stages[stage].guide.HasIndex(_currentGuideIndex))
         return;
     const Guide& step = stages[stage].guide[_currentGuideIndex];
+    _shownGuideIndex = _currentGuideIndex;
     // The step's cost is counted in bills and the money in currency units: where a bill is worth more than one unit,
     // the step shows as soon as the money reaches the number of bills, before the player can pay all of it.
     _isHeldBack = CheckAreaCost(step) > game.Money();
     if (!_isHeldBack)
         Show(step);
+}
+
+int GuideManager::DoneSteps() const
+{
+    GameManager& game = *Singletons::gameManager;
+    const auto step = static_cast<GuideStep>(_currentGuideIndex);
+    if (game.StageIndex() != 0 || (step != GuideStep::PickUpCoffee && step != GuideStep::PickUpCoffeeForPackages))
+        return 0;
+    if (game.ItemCount().Get(ItemType::Coffee) > 0)
+        return 1;
+    // The counter's build leaves the player on its stocking spot, where he puts down the coffee he holds before the
+    // first customer comes: the coffee for the first sale is on the counter already.
+    const auto isStocked = [](const Ref<Counter>& counter) { return counter && !counter->CoffeeStack().IsEmpty(); };
+    if (step == GuideStep::PickUpCoffee && std::ranges::any_of(game.Counters(), isStocked))
+        return 2;
+    return 0;
+}
+
+void GuideManager::PassDoneSteps()
+{
+    // Cups of a pick-up that began before the step showed may land after it.
+    if (_shownGuideIndex != _currentGuideIndex || DoneSteps() == 0)
+        return;
+    Active();
 }
 
 void GuideManager::ActiveIfHeldBack()

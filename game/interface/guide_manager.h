@@ -52,6 +52,11 @@ protected:
 private:
     /// The bills still to pay on the step's pad; none when it has no pad.
     static int CheckAreaCost(const Guide& step);
+    /// How many steps from the current one on the player has done already: a pick-up step whose coffee he carries,
+    /// or the first pick-up and stocking once the counter holds coffee.
+    int DoneSteps() const;
+    /// Moves past the steps done already while a pick-up step shows.
+    void PassDoneSteps();
     void Show(const Guide& step);
 
     Engine::Ref<Engine::Camera> _cam;
@@ -59,5 +64,7 @@ private:
     int _currentGuideIndex = 0;
     /// The last step asked for cost more than the player had, and was not shown.
     bool _isHeldBack = false;
+    /// The step that `Active` last showed, or -1.
+    int _shownGuideIndex = -1;
     Engine::Ref<GuideArrow> _guideArrow;
 };

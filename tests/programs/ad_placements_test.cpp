@@ -127,6 +127,9 @@ void TakeFloorPad(Driver& game, const std::string& pad, const std::function<void
         }
         const std::string path = shown->at("path");
         StepOnto(game, shown->at("position"));
+        // A pad's offer lasts a while: one that has ended during the walk there lets the next come.
+        if (!Shown(game, "BoostArea", path))
+            continue;
         const bool isWanted = path.ends_with(pad);
         const std::string kind = path.ends_with("MoneyPad")   ? "Money"
                                  : path.ends_with("SpeedPad") ? "Speed"

@@ -142,6 +142,80 @@ TEST_F(DriveTest, TheStickWalksThePlayerToThePileAndTheDoorAndTheCafeComesBackAf
     EXPECT_EQ(restored["errors"], 0);
 }
 
+/// The floor point of the object at `path`, moved by `dx`, `dz`.
+std::string FloorPointAt(Driver& game, const std::string& type, const std::string& path, double dx = 0, double dz = 0)
+{
+    const json found = game.Do("find " + type);
+    for (const json& object : found["objects"])
+        if (object["path"] == path)
+            return fmt::format("{} {}", object["position"][0].get<double>() + dx,
+                               object["position"][2].get<double>() + dz);
+    throw std::runtime_error("there is no " + type + " at " + path);
+}
+
+/// Plays the first cafe up to its coffee machine, and waits there for coffee.
+void PlayUpToTheMachine(Driver& game)
+{
+    game.Do("ready");
+    game.Do("walk " + FloorPointOf(game, "MoneyArea", "StarterPile"));
+    game.Do("walk " + FloorPointOf(game, "DoorCreateArea", "DoorSpot"));
+    game.Do("wait 2");
+    game.Do("walk " + FloorPointOf(game, "TableCreateArea", "TableSpot1"));
+    // The machine's spot shows once the camera has been to it.
+    game.Do("wait 4");
+}
+
+TEST_F(DriveTest, AMachinePaidForFromBehindItsSpotLeavesThePlayerInFrontOfIt)
+{
+    // The first cafe's machine turns its back to +Z, and the camera looks from -X and -Z. The player comes round
+    // from beyond the spot's reach and stops on its far edge, where the machine would hide him once it stands.
+    Driver game(Data(), {"--size", "180x320"});
+    PlayUpToTheMachine(game);
+    const std::string spot = "StarDucks/Cafe/MachineSpot";
+    game.Do("walk " + FloorPointAt(game, "CreateArea", spot, 0, 2.1));
+    game.Do("walk " + FloorPointAt(game, "CreateArea", spot, 0, 1.05));
+    const json built = game.Do("wait 3");
+    ASSERT_EQ(built["guideIndex"], 4) << "the machine stands";
+    double x = 0;
+    double z = 0;
+    ASSERT_EQ(std::sscanf(FloorPointAt(game, "CreateArea", spot).c_str(), "%lf %lf", &x, &z), 2);
+    const double towardsTheCamera =
+        -20 * (built["player"][0].get<double>() - x) - 25 * (built["player"][2].get<double>() - z);
+    EXPECT_GT(towardsTheCamera, 0) << built["player"].dump();
+}
+
+TEST_F(DriveTest, TheGuidePassesTheStepsThatThePlayerHasDoneBeforeTheyShow)
+{
+    // The counter is bought with coffee from the machine in hand. Standing still on its spot, the player is left by
+    // its build on the corner of its stocking spot, where the coffee goes down at once; walking off before it
+    // stands, he keeps the coffee. When the first customer comes, the guide asks for the sale, or for the coffee to
+    // be put down, and never to fetch coffee again.
+    struct Case
+    {
+        std::string data;
+        bool walksOff;
+        int guideIndex;
+        bool carries;
+    };
+    const Case cases[] = {{"stocked", false, 9, false}, {"carried", true, 8, true}};
+    for (const Case& test : cases)
+    {
+        Driver game(folder.Path() / test.data, {"--size", "180x320"});
+        PlayUpToTheMachine(game);
+        game.Do("walk " + FloorPointAt(game, "CreateArea", "StarDucks/Cafe/MachineSpot"));
+        ASSERT_EQ(game.Do("wait 8")["carried"].size(), 4) << test.data;
+        game.Do("walk " + FloorPointAt(game, "CreateArea", "StarDucks/Cafe/CounterSpot", -2, -1.5));
+        game.Do("walk " + FloorPointAt(game, "CreateArea", "StarDucks/Cafe/CounterSpot", -0.4, 0));
+        if (test.walksOff)
+            game.Do("walk " + FloorPointAt(game, "CreateArea", "StarDucks/Cafe/CounterSpot", -2, 2));
+        json served = game.Do("wait 1");
+        for (int second = 0; second < 30 && served["guideIndex"].get<int>() < 7; ++second)
+            served = game.Do("wait 1");
+        EXPECT_EQ(served["guideIndex"], test.guideIndex) << test.data;
+        EXPECT_EQ(served["carried"].empty(), !test.carries) << test.data;
+    }
+}
+
 TEST_F(DriveTest, TheSameCommandsWalkTheSameWay)
 {
     const auto walk = [this](const std::string& data) {

@@ -88,6 +88,21 @@ TEST_F(PayAreaTest, SteppingOffAndOnAgainPaysThroughOneRunAndNeverWithoutMoney)
     EXPECT_EQ(Remaining(), 30) << "ten bills paid exactly ten bills";
 }
 
+TEST_F(PayAreaTest, BillsThatLandWhileThePlayerStandsThereArePaidInTheSameRun)
+{
+    // As the last flights from a pile just left do: the run began with four bills.
+    LoadPads(DoorSpot(R"([{"itemType": "Money", "itemCount": 10}])"));
+    Game().SetMoney(4);
+    MoveTo(kZero);
+    RunFor(0.2f);
+    ASSERT_GT(Remaining(), 6);
+    Game().AddMoney(6);
+    RunFor(2);
+    EXPECT_EQ(Remaining(), 0);
+    EXPECT_EQ(Game().Money(), 0);
+    EXPECT_TRUE(IsActive("Stage/Door"));
+}
+
 TEST_F(PayAreaTest, ACarriedItemPaysFromTheTopOfTheStack)
 {
     LoadPads(DoorSpot(R"([{"itemType": "Money", "itemCount": 2}, {"itemType": "Coffee", "itemCount": 2}])"));

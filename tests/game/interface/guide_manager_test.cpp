@@ -169,3 +169,42 @@ TEST_F(GuideManagerTest, ABrokenPieceOfAStepIsLoggedAndTheStepKept)
     EXPECT_TRUE(ArrowShown());
     EXPECT_EQ(Guide().GuideIndex(), 3);
 }
+
+TEST_F(GuideManagerTest, APickUpStepIsDoneByCoffeeAlreadyCarriedOrPickedUpBeforeItShowed)
+{
+    // Steps 7 and 8 of the first cafe: pick up coffee at the door's place, put it down at the table's.
+    std::string steps;
+    for (int i = 0; i < 7; ++i)
+        steps += R"({"transform": "/Table", "textID": "Create_Table"},)";
+    std::string scene(kScene);
+    const std::string_view from =
+        R"({"transform": "/Door", "textID": "Create_Door", "modelOffsetPosition": [0, 1, 0]},)";
+    scene.replace(scene.find(from), from.size(),
+                  steps + R"({"transform": "/Door", "textID": "PickUp_Coffee"},)" +
+                      R"({"transform": "/Table", "textID": "Put_It_Counter"},)");
+    Load(scene);
+
+    // Carried as the step comes up: it passes at once to the next.
+    Guide().SetGuideIndex(7);
+    game->ItemCount().GetOrAdd(ItemType::Coffee) = 4;
+    game->GuideActiveEvent.Raise();
+    EXPECT_EQ(Guide().GuideIndex(), 8);
+    EXPECT_TRUE(CaptionShown());
+    EXPECT_THAT(Scene::Find("Arrow")->Position(), IsNear(Vec3(-4, 0, 1), 1e-3f));
+
+    // Landing after it showed: the step passes as the cup lands.
+    Guide().SetGuideIndex(7);
+    game->ItemCount().Clear();
+    game->GuideActiveEvent.Raise();
+    ASSERT_EQ(Guide().GuideIndex(), 7);
+    game->ItemChange.Raise();
+    EXPECT_EQ(Guide().GuideIndex(), 7) << "nothing carried yet";
+    game->ItemCount().GetOrAdd(ItemType::Coffee) = 1;
+    game->ItemChange.Raise();
+    EXPECT_EQ(Guide().GuideIndex(), 8);
+    EXPECT_THAT(Scene::Find("Arrow")->Position(), IsNear(Vec3(-4, 0, 1), 1e-3f));
+
+    // Any other step keeps waiting for its own action.
+    game->ItemChange.Raise();
+    EXPECT_EQ(Guide().GuideIndex(), 8);
+}
