@@ -1045,9 +1045,6 @@ TEST_P(StageContentTest, NoLastingPadLiesOnAWayThatIsWalkedAgainAndAgain)
     std::erase_if(pads, [](const Spot& spot) {
         return !spot.object->Get<UpgradeArea>() && !spot.object->Get<BoostArea>() && !spot.object->Get<OfficeArea>();
     });
-    // Pumpkin Donut's money pad, which shows only while the cafe offers it, has found no room off its ways yet: the
-    // diner's free floor off them holds the other pads.
-    std::erase_if(pads, [](const Spot& spot) { return spot.path == "PumpkinDonut/Diner/MoneyPad"; });
     const std::vector<Way> ways = WalkedWays(stage);
     EXPECT_FALSE(ways.empty());
     for (const Way& way : ways)
