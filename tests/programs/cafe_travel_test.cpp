@@ -25,19 +25,7 @@ constexpr double kPoolGrowth = 1.05;
 /// Every so many changes, a finished cafe is watched for a minute.
 constexpr int kBusyEvery = 5;
 
-/// What a cafe shows of itself and the wallet.
-json Kept(const json& state)
-{
-    json kept;
-    for (const char* key : {"stage", "money", "grades", "levels", "progress", "pads"})
-        kept[key] = state[key];
-    return kept;
-}
-
-/// Looks, ten seconds apart, for a customer at a table: a cafe just entered first stocks its counter, and the
-/// roastery's long queue takes a while to reach it.
-constexpr int kLooks = 18;
-
+/// What every pile of every cafe has taken in since the start.
 int64_t Sales(const json& state)
 {
     int64_t total = 0;
@@ -45,6 +33,20 @@ int64_t Sales(const json& state)
         total += amount.get<int64_t>();
     return total;
 }
+
+/// What a cafe shows of itself and the wallet.
+json Kept(const json& state)
+{
+    json kept;
+    for (const char* key : {"stage", "money", "grades", "levels", "progress", "pads"})
+        kept[key] = state[key];
+    kept["sold"] = Sales(state);
+    return kept;
+}
+
+/// Looks, ten seconds apart, for a customer at a table: a cafe just entered first stocks its counter, and the
+/// roastery's long queue takes a while to reach it.
+constexpr int kLooks = 18;
 
 /// The pads shown and what each asks. A grade offered for an ad is a passing offer: it stands for any price. A pad
 /// that the player was left standing on takes him again once he is back, and goes on taking his bills: one pad may
@@ -202,8 +204,12 @@ protected:
                     EXPECT_EQ(arrived[key], left[to][key]) << what << ": " << key;
                 takenOnArrival = ExpectSamePads(arrived["pads"], left[to]["pads"], what);
             }
-            EXPECT_EQ(arrived["money"].get<int64_t>() + takenOnArrival, leaving["money"].get<int64_t>())
-                << what << ": the wallet changed on the way";
+            // A player left standing at a pile is paid there for what is sold as the curtain closes or opens, and
+            // for nothing else.
+            const int64_t gained = arrived["money"].get<int64_t>() + takenOnArrival - leaving["money"].get<int64_t>();
+            EXPECT_GE(gained, 0) << what << ": the wallet lost money on the way";
+            EXPECT_LE(gained, Sales(arrived) - leaving["sold"].get<int64_t>())
+                << what << ": the wallet gained more than was sold on the way";
             left[here] = leaving;
             here = to;
 
