@@ -11,7 +11,7 @@ packages=(
   # At run time
   ca-certificates fonts-noto-cjk fonts-quicksand libegl-mesa0 libgl1-mesa-dri
   # Tests and checks
-  clang-format clang-tidy-19 git libbenchmark-dev libgmock-dev libgtest-dev xdotool xvfb
+  clang-format clang-tidy-19 git libbenchmark-dev libgmock-dev libgtest-dev valgrind xdotool xvfb
   # The fuzz targets: clang with its sanitizer and fuzzer runtimes
   clang libclang-rt-14-dev
   # Retaking the README's pictures

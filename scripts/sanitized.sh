@@ -2,7 +2,9 @@
 # Usage: sanitized.sh. Builds the tests under AddressSanitizer and UndefinedBehaviorSanitizer and runs them all.
 # Now and then the leak checker's own tracer, the thread that stops the process at its exit to scan it, dies by
 # itself ("Tracer caught signal 11") after the test has passed; the run then reads as failed with no fault of ours
-# shown. Only when every failure is of that kind do those tests run once more; any other failure fails the run.
+# shown. It dies so in the same tests each time on some machines. Only when every failure is of that kind are those
+# tests checked for leaks another way: the same test of the release build runs under valgrind, which must find it
+# passing with nothing definitely or indirectly lost. Any other failure fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,5 +28,26 @@ for name in "${failed[@]}"; do
     exit 1
   fi
 done
-echo "Only the leak checker's tracer died (${failed[*]}): running those again"
-ctest --preset sanitize --rerun-failed
+echo "Only the leak checker's tracer died (${failed[*]}): checking those for leaks under valgrind"
+scripts/build.sh release
+for name in "${failed[@]}"; do
+  # A test's name in ctest may go on after a space with its parameter.
+  pattern="^$(printf '%s' "$name" | sed 's/[][\\.*^$+?(){}|]/\\&/g')( |\$)"
+  command=$(ctest --test-dir build -N -V -R "$pattern" | sed -n 's/^[0-9]*: Test command: //p')
+  [ -n "$command" ] || { echo "$name is not in the release build"; exit 1; }
+  report=build/Testing/valgrind-$$.log
+  mkdir -p build/Testing
+  eval "set -- $command"
+  if ! LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true valgrind --leak-check=full --show-leak-kinds=definite,indirect \
+    --log-file="$report" "$@"; then
+    cat "$report"
+    echo "$name failed under valgrind"
+    exit 1
+  fi
+  if grep -Eq '(definitely|indirectly) lost: [1-9]' "$report"; then
+    cat "$report"
+    echo "$name leaks"
+    exit 1
+  fi
+  grep -E 'definitely lost|indirectly lost' "$report"
+done
