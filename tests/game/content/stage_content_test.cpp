@@ -789,21 +789,11 @@ std::vector<Spot> SpotsOf(const Stage& stage)
     return spots;
 }
 
-/// Blue Cup's hall is not laid out to the rules of where spots answer yet: its sixteen tables make ways to the bin
-/// and the counter's pile that cross the whole hall, and its pads and the corner by the package table lie among them
-/// and close to their neighbours. These rules hold it once the hall is laid out anew.
-bool IsLaidOutToWhereSpotsAnswer(const Stage& stage)
-{
-    return stage.Owner().Name() != "BlueCup";
-}
-
 TEST_P(StageContentTest, NoTwoSpotsAnswerWhereAPersonCanStand)
 {
     // Standing in two at once, one spot waits for the other without a sign, or both act on what the player meant
     // for one. The pieces of one station are laid out to answer together.
     Stage& stage = TheStage();
-    if (!IsLaidOutToWhereSpotsAnswer(stage))
-        GTEST_SKIP() << stage.Owner().Name() << "'s hall is yet to be laid out to where spots answer";
     ShowEveryStation(stage);
     const std::vector<Spot> spots = SpotsOf(stage);
     for (size_t i = 0; i < spots.size(); ++i)
@@ -826,8 +816,6 @@ TEST_P(StageContentTest, SpotsThatHoldThePlayerLieMoreThanHisWidthApart)
     // A pile, a pad or an office holds the player while he stands on it, and a neighbour that he touches as well
     // waits for him without a sign: the two must never be touched at once.
     const Stage& stage = TheStage();
-    if (!IsLaidOutToWhereSpotsAnswer(stage))
-        GTEST_SKIP() << stage.Owner().Name() << "'s hall is yet to be laid out to where spots answer";
     std::vector<Spot> spots = SpotsOf(stage);
     std::erase_if(spots, [](const Spot& spot) { return !spot.holdsPlayer; });
     for (size_t i = 0; i < spots.size(); ++i)
@@ -1039,8 +1027,6 @@ TEST_P(StageContentTest, NoLastingPadLiesOnAWayThatIsWalkedAgainAndAgain)
     // take the money of everyone who only crosses it: no grade, boost or office pad lies within the player's radius
     // of the straight line between two of them.
     const Stage& stage = TheStage();
-    if (!IsLaidOutToWhereSpotsAnswer(stage))
-        GTEST_SKIP() << stage.Owner().Name() << "'s hall is yet to be laid out to where spots answer";
     std::vector<Spot> pads = SpotsOf(stage);
     std::erase_if(pads, [](const Spot& spot) {
         return !spot.object->Get<UpgradeArea>() && !spot.object->Get<BoostArea>() && !spot.object->Get<OfficeArea>();
