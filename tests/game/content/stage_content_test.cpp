@@ -351,16 +351,33 @@ TEST_P(StageContentTest, EachFloorPadOffersTheBoostOfItsList)
         EXPECT_TRUE(pad->Owner().Get<MoneyBoostArea>()) << pad->Owner().Path() << ": a money pad pays onto its pile";
 }
 
+/// Whether the object is one of the floor pads that the timed offer shows, one at a time.
+bool IsOfferedFloorPad(const Object& object, const Stage& stage)
+{
+    for (const List<Ref<BoostArea>>* pads :
+         {&stage.moneyADBoostArea, &stage.playerSpeedADBoostArea, &stage.playerCapacityADBoostArea})
+        for (const Ref<BoostArea>& pad : *pads)
+            if (&pad->Owner() == &object)
+                return true;
+    return false;
+}
+
 TEST_P(StageContentTest, PilesAndLastingPadsKeepClearOfTheSaleSpotsAndOfEachOther)
 {
     // What stands at once in the finished cafe: the piles, the pads that stay (grades, boosts and offices) and the
     // spots where goods are sold. Stepping into two at once pays a pad from the bills being collected, or sells
     // while collecting. Build spots are left out, as each goes when what it builds comes.
     Stage& stage = TheStage();
-    std::vector<std::pair<std::string, Bounds>> areas;
+    struct Area
+    {
+        std::string path;
+        Bounds box;
+        bool isOfferedPad;
+    };
+    std::vector<Area> areas;
     const auto add = [&](const Object& object) {
         if (const auto trigger = object.Get<BoxTrigger>())
-            areas.emplace_back(object.Path(), trigger->WorldBox().Around());
+            areas.push_back({object.Path(), trigger->WorldBox().Around(), IsOfferedFloorPad(object, stage)});
     };
     for (const Ref<MoneyArea>& pile : stage.moneyAreas)
         add(pile->Owner());
@@ -369,16 +386,19 @@ TEST_P(StageContentTest, PilesAndLastingPadsKeepClearOfTheSaleSpotsAndOfEachOthe
                                   object.Get<Counter>() || object.Get<DriveCarCounter>()))
             add(object);
     });
-    // Boxes that only touch, to within the navigation's own accuracy, are apart.
+    // Boxes that only touch, to within the navigation's own accuracy, are apart. The offer shows one floor pad at a
+    // time, so two of them may share the floor.
     constexpr float kTouch = 0.05f;
     for (size_t i = 0; i < areas.size(); ++i)
         for (size_t j = i + 1; j < areas.size(); ++j)
         {
-            const Bounds& a = areas[i].second;
-            const Bounds& b = areas[j].second;
+            if (areas[i].isOfferedPad && areas[j].isOfferedPad)
+                continue;
+            const Bounds& a = areas[i].box;
+            const Bounds& b = areas[j].box;
             const bool overlaps = a.min.x < b.max.x - kTouch && b.min.x < a.max.x - kTouch &&
                                   a.min.z < b.max.z - kTouch && b.min.z < a.max.z - kTouch;
-            EXPECT_FALSE(overlaps) << areas[i].first << " and " << areas[j].first;
+            EXPECT_FALSE(overlaps) << areas[i].path << " and " << areas[j].path;
         }
 }
 
@@ -673,9 +693,12 @@ int RevealStep(const Object& object, const Stage& stage)
 }
 
 /// Whether the two can be on the floor at once. A build spot never stands beside what it builds, and it is bought
-/// before the next step shows anything: what a later step brings never meets it.
+/// before the next step shows anything: what a later step brings never meets it. The offer shows one floor pad at a
+/// time, so two of them never meet.
 bool CanStandTogether(const Spot& a, const Spot& b, const Stage& stage)
 {
+    if (IsOfferedFloorPad(*a.object, stage) && IsOfferedFloorPad(*b.object, stage))
+        return false;
     for (const auto& [spot, other] : {std::pair{&a, &b}, std::pair{&b, &a}})
         if (spot->isBuildSpot)
         {
