@@ -904,7 +904,8 @@ std::vector<Served> ServedSpots(const Stage& stage)
 Vec3 StandingPoint(const Served& each)
 {
     const std::optional<Bounds> marking = MarkingOf(*each.spot);
-    const Vec2 stand = marking ? Flat(marking->Centre()) : Footprint::Of(each.spot->Get<BoxTrigger>()->WorldBox()).centre;
+    const Vec2 stand =
+        marking ? Flat(marking->Centre()) : Footprint::Of(each.spot->Get<BoxTrigger>()->WorldBox()).centre;
     return {stand.x, kChestHeight, stand.y};
 }
 
