@@ -873,19 +873,17 @@ TEST_P(StageContentTest, EachSpotAnswersAllOverItsMarking)
     EXPECT_GT(marked, 10);
 }
 
-TEST_P(StageContentTest, EachStationIsServedWhereItShowsItsGoodsWithThePlayerInView)
+/// Where a station serves the player, and where the goods that it hands out or takes in show.
+struct Served
 {
-    // A person walks up to where the cups show, on the side that the camera sees: from there the station answers,
-    // and it does not hide the player who stands on its marking.
-    Stage& stage = TheStage();
-    ShowEveryStation(stage);
-    struct Served
-    {
-        std::string path;
-        const Object* spot;
-        const Object* station;
-        Vec3 goods;
-    };
+    std::string path;
+    const Object* spot;
+    const Object* station;
+    Vec3 goods;
+};
+
+std::vector<Served> ServedSpots(const Stage& stage)
+{
     std::vector<Served> served;
     ForEachBelow(*stage.stageObject, [&](Object& object) {
         const std::string path = object.Path();
@@ -910,6 +908,25 @@ TEST_P(StageContentTest, EachStationIsServedWhereItShowsItsGoodsWithThePlayerInV
         else if (const auto bin = object.Get<TrashBox>())
             served.push_back({path, &object, &object, bin->ItemParent().Position()});
     });
+    return served;
+}
+
+/// Where the player stands to be served: the middle of the spot's marking, or of its trigger if it draws none.
+Vec3 StandingPoint(const Served& each)
+{
+    const std::optional<Bounds> marking = MarkingOf(*each.spot);
+    const Vec2 stand =
+        marking ? Flat(marking->Centre()) : Footprint::Of(each.spot->Get<BoxTrigger>()->WorldBox()).centre;
+    return {stand.x, kChestHeight, stand.y};
+}
+
+TEST_P(StageContentTest, EachStationIsServedWhereItShowsItsGoodsWithThePlayerInView)
+{
+    // A person walks up to where the cups show, on the side that the camera sees: from there the station answers,
+    // and it does not hide the player who stands on its marking.
+    Stage& stage = TheStage();
+    ShowEveryStation(stage);
+    const std::vector<Served> served = ServedSpots(stage);
     EXPECT_GE(served.size(), 4U);
     for (const Served& each : served)
     {
@@ -917,12 +934,39 @@ TEST_P(StageContentTest, EachStationIsServedWhereItShowsItsGoodsWithThePlayerInV
         const float reach = box.DistanceTo(Flat(each.goods));
         EXPECT_LE(reach, kGoodsReach) << stage.Owner().Name() << ": " << each.path << " answers " << reach
                                       << " m from where its goods show";
-        const std::optional<Bounds> marking = MarkingOf(*each.spot);
-        const Vec2 stand = marking ? Flat(marking->Centre()) : box.centre;
-        EXPECT_FALSE(HidesFromTheCamera(BodyOf(*each.station), Vec3(stand.x, kChestHeight, stand.y)))
+        const Vec3 stand = StandingPoint(each);
+        EXPECT_FALSE(HidesFromTheCamera(BodyOf(*each.station), stand))
             << stage.Owner().Name() << ": " << each.path << " hides the player who stands at (" << stand.x << ", "
-            << stand.y << ")";
+            << stand.z << ")";
     }
+}
+
+/// Star Ducks and Pumpkin Donut still line their machines up one behind the other, each serving on the side that
+/// faces the next: these cafes are yet to be laid out so that no station hides the player at a neighbour.
+bool IsLaidOutSoThatNoNeighbourHidesThePlayer(const Stage& stage)
+{
+    return stage.Owner().Name() != "StarDucks" && stage.Owner().Name() != "PumpkinDonut";
+}
+
+TEST_P(StageContentTest, NoStationHidesThePlayerWhereAnotherServesHim)
+{
+    // A tall machine before another hides the player who stands at the one behind, and its "MAX" sign lies over his.
+    Stage& stage = TheStage();
+    if (!IsLaidOutSoThatNoNeighbourHidesThePlayer(stage))
+        GTEST_SKIP() << stage.Owner().Name() << "'s stations are yet to be laid out so that none hides another's spot";
+    ShowEveryStation(stage);
+    const std::vector<Served> served = ServedSpots(stage);
+    std::set<const Object*> stations;
+    for (const Served& each : served)
+        stations.insert(each.station);
+    for (const Served& each : served)
+        for (const Object* station : stations)
+        {
+            const Vec3 stand = StandingPoint(each);
+            EXPECT_TRUE(station == each.station || !HidesFromTheCamera(BodyOf(*station), stand))
+                << stage.Owner().Name() << ": " << station->Path() << " hides the player who stands at (" << stand.x
+                << ", " << stand.z << ") to be served by " << each.path;
+        }
 }
 
 /// How many of the points where `spot` answers would have a walker leave `body`, built there, for the floor behind

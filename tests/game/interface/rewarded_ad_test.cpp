@@ -1,8 +1,13 @@
 // A rewarded ad asked for on an upgrade panel, through the game's interface, the ad service and the house network.
 #include "engine/assets/resources.h"
+#include "engine/canvas/canvas_image.h"
 #include "engine/canvas/controls/button.h"
+#include "engine/canvas/label.h"
+#include "engine/device/prefs.h"
 #include "engine/scene/scene.h"
 #include "engine/sound/sound_listener.h"
+#include "engine/sprites/sprite.h"
+#include "engine/text/font_material.h"
 #include "framework/ads/ad_manager.h"
 #include "framework/framework_components.h"
 #include "framework/sdk/services.h"
@@ -124,6 +129,38 @@ TEST_P(RewardedAdTest, OnlyAnAdWatchedToTheEndRaisesTheLevelAndTheGuardAndSoundC
     EXPECT_EQ(game.PlayerMoveSpeedLevel(), level + (GetParam() == Viewer::WatchesToTheEnd ? 1 : 0));
     EXPECT_EQ(heldRewards, 0);
     EXPECT_EQ(heldAnswers, 1);
+}
+
+TEST_P(RewardedAdTest, TheCardWearsTheColoursOfTheCafeBeingPlayed)
+{
+    if (GetParam() == Viewer::GetsNoAd)
+        GTEST_SKIP() << "no card shows";
+    // Left in MaCafe, the store names it; the card's fascia, head, awnings and title take its palette, not the first
+    // cafe's teal.
+    Prefs::SetInt("StageIndex", 2);
+    Ui().PlayerUpgradeUIOpen();
+    Step();
+    Scene::Find<UIManager>()->playerSpeedUpgrade.slot->Find("Ad")->Get<Button>()->Clicked.Raise();
+    Step();
+    ASSERT_TRUE(network.IsCardShown());
+    const auto part = [](std::string_view name) {
+        Ref<Object> found;
+        Scene::ForEachObject(Include::ActiveOnly, [&](Object& object) {
+            if (!found && object.Name() == name && object.Path().starts_with("HouseAd"))
+                found = object;
+        });
+        return found;
+    };
+    for (const char* name : {"Fascia", "Head"})
+    {
+        ASSERT_TRUE(part(name)) << name;
+        EXPECT_EQ(part(name)->Get<CanvasImage>()->Color(), Color::FromHex("#F2638A")) << name;
+    }
+    EXPECT_EQ(part("Awning")->Get<CanvasImage>()->Sprite(), Resources::Find<Sprite>("shapes/awning_ma_cafe"));
+    EXPECT_EQ(part("Title")->Get<Label>()->Material(), Resources::Find<FontMaterial>("outline_berry"));
+    RunFor(5.2f);
+    CloseButton()->Clicked.Raise();
+    RunFor(1);
 }
 
 std::string ViewerName(const testing::TestParamInfo<Viewer>& param)
