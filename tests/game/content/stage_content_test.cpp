@@ -941,11 +941,11 @@ TEST_P(StageContentTest, EachStationIsServedWhereItShowsItsGoodsWithThePlayerInV
     }
 }
 
-/// Star Ducks and Pumpkin Donut still line their machines up one behind the other, each serving on the side that
-/// faces the next: these cafes are yet to be laid out so that no station hides the player at a neighbour.
+/// Pumpkin Donut still lines its machines up one behind the other, each serving on the side that faces the next:
+/// it is yet to be laid out so that no station hides the player at a neighbour.
 bool IsLaidOutSoThatNoNeighbourHidesThePlayer(const Stage& stage)
 {
-    return stage.Owner().Name() != "StarDucks" && stage.Owner().Name() != "PumpkinDonut";
+    return stage.Owner().Name() != "PumpkinDonut";
 }
 
 TEST_P(StageContentTest, NoStationHidesThePlayerWhereAnotherServesHim)
