@@ -914,6 +914,56 @@ TEST_P(StageContentTest, EachStationIsServedWhereItShowsItsGoodsWithThePlayerInV
     }
 }
 
+/// In Star Ducks and MaCafe the machines stand one behind another along the wall, each hiding the spot of the next,
+/// and Star Ducks' clerk stands where the player sells. This rule holds them once they are laid out anew.
+bool KeepsEveryMarkingInView(const Stage& stage)
+{
+    const std::string& name = stage.Owner().Name();
+    return IsLaidOutToWhereSpotsAnswer(stage) && name != "StarDucks" && name != "MaCafe";
+}
+
+TEST_P(StageContentTest, NoStationHidesThePlayerOnANeighboursMarking)
+{
+    // Standing on a spot's marking, the player stays in view of every station that can stand beside it, its clerk
+    // included: a machine in front of the next one's marking hides him as he takes its goods.
+    Stage& stage = TheStage();
+    if (!KeepsEveryMarkingInView(stage))
+        GTEST_SKIP() << stage.Owner().Name() << "'s hall is yet to be laid out to keep every marking in view";
+    ShowEveryStation(stage);
+    std::vector<const Object*> stations;
+    ForEachBelow(*stage.stageObject, [&](Object& object) {
+        if (StationOf(object) == &object && !object.Get<DriveCarCounter>())
+            stations.push_back(&object);
+    });
+    for (const Spot& spot : SpotsOf(stage))
+    {
+        const std::optional<Bounds> marking = MarkingOf(*spot.object);
+        if (!marking)
+            continue;
+        const Vec3 chest(marking->Centre().x, kChestHeight, marking->Centre().z);
+        const std::vector<const Object*> built = spot.isBuildSpot ? BuiltBy(*spot.object, stage)
+                                                                  : std::vector<const Object*>{};
+        for (const Object* station : stations)
+        {
+            const bool isBuiltHere = std::ranges::any_of(built, [&](const Object* b) { return IsBelow(*station, *b); });
+            if (station == StationOf(*spot.object) || isBuiltHere ||
+                (spot.isBuildSpot && RevealStep(*station, stage) > RevealStep(*spot.object, stage)))
+                continue;
+            EXPECT_FALSE(HidesFromTheCamera(BodyOf(*station), chest))
+                << stage.Owner().Name() << ": " << station->Path() << " hides the player on " << spot.path
+                << "'s marking at (" << chest.x << ", " << chest.z << ")";
+        }
+        const Object* own = StationOf(*spot.object);
+        if (const Ref<Object> clerk = own ? const_cast<Object*>(own)->Find("Clerk") : nullptr)
+        {
+            const Vec3 at = clerk->Position();
+            EXPECT_GT(spot.box.DistanceTo(Flat(at)), kPlayerRadius)
+                << stage.Owner().Name() << ": " << own->Path() << "'s clerk stands on " << spot.path
+                << ", where the player stands, at (" << at.x << ", " << at.z << ")";
+        }
+    }
+}
+
 /// How many of the points where `spot` answers would have a walker leave `body`, built there, for the floor behind
 /// it where the camera loses him, and the first place he would stand.
 std::pair<int, Vec2> HiddenWaysOut(const Spot& spot, const Bounds& body)
