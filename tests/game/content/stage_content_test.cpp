@@ -941,8 +941,8 @@ TEST_P(StageContentTest, NoStationHidesThePlayerOnANeighboursMarking)
         if (!marking)
             continue;
         const Vec3 chest(marking->Centre().x, kChestHeight, marking->Centre().z);
-        const std::vector<const Object*> built = spot.isBuildSpot ? BuiltBy(*spot.object, stage)
-                                                                  : std::vector<const Object*>{};
+        const std::vector<const Object*> built =
+            spot.isBuildSpot ? BuiltBy(*spot.object, stage) : std::vector<const Object*>{};
         for (const Object* station : stations)
         {
             const bool isBuiltHere = std::ranges::any_of(built, [&](const Object* b) { return IsBelow(*station, *b); });
