@@ -546,8 +546,10 @@ private:
             _standingSince.reset();
             if (_steering.StuckSeconds() > kStuckSeconds)
             {
+                // The thumb lifts, so that the next errand starts its own count of standing still.
                 _errands.Rest(errand.place);
                 _errand.reset();
+                _steering.Stand();
             }
             return;
         }

@@ -941,19 +941,10 @@ TEST_P(StageContentTest, EachStationIsServedWhereItShowsItsGoodsWithThePlayerInV
     }
 }
 
-/// Pumpkin Donut still lines its machines up one behind the other, each serving on the side that faces the next:
-/// it is yet to be laid out so that no station hides the player at a neighbour.
-bool IsLaidOutSoThatNoNeighbourHidesThePlayer(const Stage& stage)
-{
-    return stage.Owner().Name() != "PumpkinDonut";
-}
-
 TEST_P(StageContentTest, NoStationHidesThePlayerWhereAnotherServesHim)
 {
     // A tall machine before another hides the player who stands at the one behind, and its "MAX" sign lies over his.
     Stage& stage = TheStage();
-    if (!IsLaidOutSoThatNoNeighbourHidesThePlayer(stage))
-        GTEST_SKIP() << stage.Owner().Name() << "'s stations are yet to be laid out so that none hides another's spot";
     ShowEveryStation(stage);
     const std::vector<Served> served = ServedSpots(stage);
     std::set<const Object*> stations;
@@ -967,6 +958,55 @@ TEST_P(StageContentTest, NoStationHidesThePlayerWhereAnotherServesHim)
                 << stage.Owner().Name() << ": " << station->Path() << " hides the player who stands at (" << stand.x
                 << ", " << stand.z << ") to be served by " << each.path;
         }
+}
+
+/// Star Ducks' second machine still hides the marking of its grade pad in the back corner beside it, as no floor
+/// nearer the camera is left clear of the other spots: this rule holds the cafe once it is laid out anew.
+bool KeepsEveryMarkingInView(const Stage& stage)
+{
+    return stage.Owner().Name() != "StarDucks";
+}
+
+TEST_P(StageContentTest, NoStationHidesThePlayerOnANeighboursMarking)
+{
+    // Standing on a spot's marking, the player stays in view of every station that can stand beside it, its clerk
+    // included: a machine in front of the next one's marking hides him as he takes its goods.
+    Stage& stage = TheStage();
+    if (!KeepsEveryMarkingInView(stage))
+        GTEST_SKIP() << stage.Owner().Name() << "'s hall is yet to be laid out to keep every marking in view";
+    ShowEveryStation(stage);
+    std::vector<const Object*> stations;
+    ForEachBelow(*stage.stageObject, [&](Object& object) {
+        if (StationOf(object) == &object && !object.Get<DriveCarCounter>())
+            stations.push_back(&object);
+    });
+    for (const Spot& spot : SpotsOf(stage))
+    {
+        const std::optional<Bounds> marking = MarkingOf(*spot.object);
+        if (!marking)
+            continue;
+        const Vec3 chest(marking->Centre().x, kChestHeight, marking->Centre().z);
+        const std::vector<const Object*> built =
+            spot.isBuildSpot ? BuiltBy(*spot.object, stage) : std::vector<const Object*>{};
+        for (const Object* station : stations)
+        {
+            const bool isBuiltHere = std::ranges::any_of(built, [&](const Object* b) { return IsBelow(*station, *b); });
+            if (station == StationOf(*spot.object) || isBuiltHere ||
+                (spot.isBuildSpot && RevealStep(*station, stage) > RevealStep(*spot.object, stage)))
+                continue;
+            EXPECT_FALSE(HidesFromTheCamera(BodyOf(*station), chest))
+                << stage.Owner().Name() << ": " << station->Path() << " hides the player on " << spot.path
+                << "'s marking at (" << chest.x << ", " << chest.z << ")";
+        }
+        const Object* own = StationOf(*spot.object);
+        if (const Ref<Object> clerk = own ? const_cast<Object*>(own)->Find("Clerk") : nullptr)
+        {
+            const Vec3 at = clerk->Position();
+            EXPECT_GT(spot.box.DistanceTo(Flat(at)), kPlayerRadius)
+                << stage.Owner().Name() << ": " << own->Path() << "'s clerk stands on " << spot.path
+                << ", where the player stands, at (" << at.x << ", " << at.z << ")";
+        }
+    }
 }
 
 /// How many of the points where `spot` answers would have a walker leave `body`, built there, for the floor behind
