@@ -162,23 +162,6 @@ void Counter::StopStorage()
 
 Engine::Routine Counter::Storage(bool food)
 {
-    const ItemType kind = food ? foodType : coffeeType;
-    const ItemStack& stack = food ? _food : _coffee;
-    for (;;)
-    {
-        Engine::Routine load = StockLoad(food);
-        co_await std::move(load);
-        if (Transfer::Game().ItemCount().Get(kind) <= 0 || storageItemCount < _maxItemValue)
-            co_return;
-        // The stack is full: what is left waits on the square for room. The stack is not held meanwhile, so the
-        // clerk sells on; the last items land first, so that the stack counts them.
-        co_await Engine::Seconds(Item::kFlightSeconds);
-        co_await Engine::Until([this, &stack] { return stack.Count() < _maxItemValue; });
-    }
-}
-
-Engine::Routine Counter::StockLoad(bool food)
-{
     bool* const workerFlag = food ? &workerStorageFoodEnter : &workerStorageCoffeeEnter;
     if (*workerFlag)
         co_await Engine::While([workerFlag] { return *workerFlag; });

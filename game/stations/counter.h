@@ -84,11 +84,7 @@ protected:
     void OnPlayerLeft() override;
 
 private:
-    /// Stocks for as long as the player stands on the square with goods of the kind: a full stack takes the rest
-    /// as sales make room.
     Engine::Routine Storage(bool food);
-    /// One stocking from what the player carries, up to the stack's limit.
-    Engine::Routine StockLoad(bool food);
     /// Once the player has stocked: sells the new stock at once if the player stands at the sale spot.
     Engine::Routine AfterStocking(bool food);
     Engine::Routine FoodSell();
