@@ -112,6 +112,7 @@ void Counter::OnEnable()
 
 void Counter::OnDisable()
 {
+    _playerAtStorage = false;
     isPlayerSellEnter = false;
     isPlayerStorageCoffeeEnter = false;
     isPlayerStorageFoodEnter = false;
@@ -152,8 +153,29 @@ void Counter::StartStorage(bool food)
     StartRoutine(food ? kStorageFood : kStorageCoffee, Storage(food));
 }
 
+void Counter::PlayerAtStorage()
+{
+    _playerAtStorage = true;
+    const CostMap& carried = Transfer::Game().ItemCount();
+    if (carried.Get(coffeeType) > 0)
+        StartStorage(false);
+    else if (foodType != ItemType::Total && carried.Get(foodType) > 0)
+        StartStorage(true);
+}
+
+void Counter::Restock()
+{
+    if (!_playerAtStorage || IsRoutineRunning(kStorageCoffee) || IsRoutineRunning(kStorageFood))
+        return;
+    // The stack that the player's arrival would stock must have room.
+    const bool food = Transfer::Game().ItemCount().Get(coffeeType) <= 0;
+    if ((food ? _food : _coffee).Count() < _maxItemValue)
+        PlayerAtStorage();
+}
+
 void Counter::StopStorage()
 {
+    _playerAtStorage = false;
     isPlayerStorageCoffeeEnter = false;
     isPlayerStorageFoodEnter = false;
     StopRoutine(kStorageCoffee);
@@ -235,6 +257,8 @@ void Counter::Sell(ItemStack& stack, Customer& customer, float height)
     item.Parabola(customer.ItemParent().Position() + Engine::kUp * height, Item::kFlightSeconds, Item::kArcHeight,
                   [counter, buyer, flying, held] { counter->SaleLanding(*buyer, *flying, held); });
     ItemReposition();
+    // The sale made room for what the player still carries on the storage spot.
+    Restock();
 }
 
 void Counter::SaleLanding(Customer& customer, Item& item, int held)
@@ -369,12 +393,7 @@ void CounterStorage::Fields(Engine::FieldList& fields)
 
 void CounterStorage::OnPlayerArrived()
 {
-    Counter& counter = *_counter;
-    const CostMap& carried = Transfer::Game().ItemCount();
-    if (carried.Get(counter.coffeeType) > 0)
-        counter.StartStorage(false);
-    else if (counter.foodType != ItemType::Total && carried.Get(counter.foodType) > 0)
-        counter.StartStorage(true);
+    _counter->PlayerAtStorage();
 }
 
 void CounterStorage::OnPlayerLeft()

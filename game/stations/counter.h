@@ -56,6 +56,10 @@ public:
 
     /// Starts the player's stocking of one stack, as the storage spot does.
     void StartStorage(bool food);
+    /// The player has stepped onto the storage spot: stocks from what he carries, coffee first, food only when he
+    /// carries no coffee of the counter's kind. For as long as he stands there, a sale that makes room on a stack
+    /// stocks again.
+    void PlayerAtStorage();
     /// Stops the player's stocking when the player leaves the storage spot.
     void StopStorage();
 
@@ -84,6 +88,8 @@ protected:
     void OnPlayerLeft() override;
 
 private:
+    /// Stocks again from what the player carries, if he stands at the storage spot and no stocking runs.
+    void Restock();
     Engine::Routine Storage(bool food);
     /// Once the player has stocked: sells the new stock at once if the player stands at the sale spot.
     Engine::Routine AfterStocking(bool food);
@@ -114,6 +120,7 @@ private:
     ItemStack _coffee;
     ItemStack _food;
     int _maxItemValue = 50;
+    bool _playerAtStorage = false;
     /// The clerk's seconds per item, by grade (entry grade - 1, and entry 0 below grade 2).
     Engine::List<float> _workerSellTimer;
     int _level = 0;

@@ -103,6 +103,7 @@ void DriveCarCounter::OnEnable()
 
 void DriveCarCounter::OnDisable()
 {
+    _playerAtStorage = false;
     isPlayerSellEnter = false;
     isPlayerStorageEnter = false;
     workerTarget = nullptr;
@@ -134,6 +135,7 @@ void DriveCarCounter::OnPlayerArrived()
 
 void DriveCarCounter::OnPlayerLeft()
 {
+    _playerAtStorage = false;
     isPlayerSellEnter = false;
     isPlayerStorageEnter = false;
     if (!HasClerk())
@@ -144,11 +146,20 @@ void DriveCarCounter::OnPlayerLeft()
 
 void DriveCarCounter::StartStorage()
 {
+    _playerAtStorage = true;
     StartRoutine(kStorage, Storage());
+}
+
+void DriveCarCounter::Restock()
+{
+    if (_playerAtStorage && !IsRoutineRunning(kStorage) && Transfer::Game().ItemCount().Get(itemType) > 0 &&
+        _items.Count() < _maxItemValue)
+        StartStorage();
 }
 
 void DriveCarCounter::StopStorage()
 {
+    _playerAtStorage = false;
     StopRoutine(kStorage);
     isPlayerStorageEnter = false;
 }
@@ -220,6 +231,8 @@ void DriveCarCounter::Sell(Car& car)
     item.Parabola(car.Transform().Position() + Engine::kUp * kCarDropHeight, Item::kFlightSeconds, Item::kArcHeight,
                   [window, buyer, flying, held] { window->CarLanding(*buyer, *flying, held); });
     ItemReposition();
+    // The sale made room for what the player still carries where he stocked.
+    Restock();
 }
 
 void DriveCarCounter::CarLanding(Car& car, Item& item, int held)

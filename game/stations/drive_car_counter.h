@@ -54,7 +54,8 @@ public:
     /// What a car whose order cost `foodPrice` pays at the present grade.
     int Payment(int foodPrice) const;
 
-    /// Starts the player's stocking, from either spot.
+    /// Starts the player's stocking, from either spot. For as long as he stands there, a sale that makes room stocks
+    /// again.
     void StartStorage();
     /// Stops it when the player leaves the storage spot.
     void StopStorage();
@@ -85,8 +86,11 @@ protected:
     Engine::Ref<Engine::Object> _itemParent;
     int _maxItemValue = 50;
     ItemStack _items;
+    bool _playerAtStorage = false;
 
 private:
+    /// Stocks again from what the player carries, if he stands where he stocked and no stocking runs.
+    void Restock();
     Engine::Routine Storage();
     Engine::Routine AfterStocking();
     Engine::Routine FoodSell();

@@ -10,9 +10,12 @@ namespace
 /// The finished fourth cafe with its five workers, saved a minute before the start.
 const std::vector<std::string> kBusyGame = {"--prefs", TABLEHOP_BUSY_GAME, "--now", "2027-03-01T14:16:00", "--seed",
                                             "3"};
-/// Game time in which the queues fill and every pool has grown to what play asks of it. The first of each kind of
-/// visitor paints its models when it comes, and the first VIP car comes after two minutes.
+/// Game time in which the queues fill and the first of each kind of visitor has come and painted its models; the
+/// first VIP car comes after two minutes.
 constexpr const char* kWarmUp = "play purchases=1 limit=240";
+/// Game time in which, besides, every pool has grown to what play asks of it: after four minutes the pools of goods
+/// and bills still grow, and that growth was half of what the next minute allocated.
+constexpr const char* kSettling = "play purchases=1 limit=360";
 constexpr const char* kSteadyPlay = "play purchases=1 limit=60";
 /// What steady play and the busiest frame may cost at most: fewer than one allocation in ten frames, 150 draw calls
 /// and 150,000 triangles in view, wherever the player's walk stands when a frame is drawn.
@@ -37,7 +40,7 @@ TEST_F(BusyPlayTest, SteadyPlayInTheBusiestCafeHardlyAllocates)
     Driver game(Data(), kBusyGame);
     EXPECT_EQ(game.Do("ready")["workers"], 5);
     // With everything bought the player only serves and collects, and plays on to the limit.
-    game.Ask(kWarmUp);
+    game.Ask(kSettling);
     game.Do("stats");
     EXPECT_EQ(game.Ask(kSteadyPlay)["errors"], 0);
     const json stats = game.Do("stats");

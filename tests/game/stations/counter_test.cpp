@@ -71,6 +71,14 @@ TEST_F(CounterTest, StockingStopsAtTheMaximumAndPacesByTheStack)
     EXPECT_EQ(Carried(), 2) << "the player keeps what does not fit";
     EXPECT_EQ(Game().ItemCount().Get(ItemType::Coffee), 2);
     EXPECT_FALSE(counter->isPlayerStorageCoffeeEnter);
+
+    // The clerk sells while the player still stands there: the rest goes on as room is made.
+    counter->workerObject->SetActive(true);
+    Order({{ItemType::Coffee, 2}}, 12);
+    RunFor(3);
+    EXPECT_EQ(Held(), 2);
+    EXPECT_EQ(Carried(), 0);
+    EXPECT_EQ(counter->GetCoffeeList().Count(), 50);
 }
 
 TEST_F(CounterTest, ThePlayerStocksFoodWhenCarryingNoCoffee)

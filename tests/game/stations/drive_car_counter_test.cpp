@@ -129,3 +129,21 @@ TEST_F(DriveCarCounterTest, TheClerkSellsAtItsPaceHastenedForAVipAndPausesForThe
 }
 
 } // namespace
+
+TEST_F(DriveCarCounterTest, APlayerStandingAtTheStorageSpotStocksAgainAsTheClerkMakesRoom)
+{
+    window->SetLevel(1);
+    window->workerObject->SetActive(true);
+    window->SetItemCount(window->MaxItemValue() - 1);
+    Carry(ItemType::CoffeePackage, 3);
+    MoveTo(kStorageSpot);
+    RunFor(1);
+    EXPECT_EQ(window->GetItems().Count(), window->MaxItemValue());
+    EXPECT_EQ(Carried(), 2) << "the player keeps what does not fit";
+
+    Order(2, 10);
+    RunFor(3);
+    EXPECT_TRUE(car->foodOrder.IsEmpty());
+    EXPECT_EQ(Carried(), 0) << "the clerk's two sales made room for the rest";
+    EXPECT_EQ(window->GetItems().Count(), window->MaxItemValue());
+}
