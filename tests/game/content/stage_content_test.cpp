@@ -960,20 +960,11 @@ TEST_P(StageContentTest, NoStationHidesThePlayerWhereAnotherServesHim)
         }
 }
 
-/// Star Ducks' second machine still hides the marking of its grade pad in the back corner beside it, as no floor
-/// nearer the camera is left clear of the other spots: this rule holds the cafe once it is laid out anew.
-bool KeepsEveryMarkingInView(const Stage& stage)
-{
-    return stage.Owner().Name() != "StarDucks";
-}
-
 TEST_P(StageContentTest, NoStationHidesThePlayerOnANeighboursMarking)
 {
     // Standing on a spot's marking, the player stays in view of every station that can stand beside it, its clerk
     // included: a machine in front of the next one's marking hides him as he takes its goods.
     Stage& stage = TheStage();
-    if (!KeepsEveryMarkingInView(stage))
-        GTEST_SKIP() << stage.Owner().Name() << "'s hall is yet to be laid out to keep every marking in view";
     ShowEveryStation(stage);
     std::vector<const Object*> stations;
     ForEachBelow(*stage.stageObject, [&](Object& object) {
