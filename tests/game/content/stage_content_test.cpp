@@ -21,6 +21,7 @@
 #include "game/areas/player_upgrade_area_open_area.h"
 #include "game/areas/table_create_area.h"
 #include "game/areas/upgrade_area.h"
+#include "game/characters/customer_spawner.h"
 #include "game/characters/player.h"
 #include "game/characters/worker.h"
 #include "game/core/follow_camera.h"
@@ -1360,6 +1361,71 @@ TEST_P(StageContentTest, TheCafeHasItsShareOfThingsToBuild)
     {
         EXPECT_GE(stage.goodsTableCreateAreas.Count(), 1) << "from the second cafe on, goods tables";
     }
+}
+
+
+/// The floor that the customers of a full queue stand on, from the counter back to the last one's place, each piece of
+/// the row as a box as wide as a person.
+std::vector<Footprint> QueueFloor(const Stage& stage)
+{
+    std::vector<Footprint> floor;
+    float left = CustomerSpawner::kCustomerSize * static_cast<float>(stage.maxCustomerCount - 1);
+    for (int i = stage.customerInPath.Count() - 1; i > 0 && left > 0; --i)
+    {
+        const Vec2 to = Flat(stage.customerInPath[i]);
+        const Vec2 from = Flat(stage.customerInPath[i - 1]);
+        const float length = glm::length(to - from);
+        const Vec2 end = length > left ? to + (from - to) * (left / length) : from;
+        left -= glm::length(end - to);
+        Footprint piece;
+        piece.centre = (to + end) * 0.5f;
+        piece.half = glm::abs(to - end) * 0.5f + kPlayerRadius;
+        floor.push_back(piece);
+    }
+    return floor;
+}
+
+/// Star Ducks, MaCafe and Blue Cup still have their queue across the hall: the ways from the tables to the bin and from
+/// the counter's pile to the tables (and in Blue Cup from the machines to the counter) run through it. This rule holds
+/// each once its hall is laid out anew.
+bool KeepsItsQueueOffTheWalkedWays(const Stage& stage)
+{
+    return stage.Owner().Name() == "PumpkinDonut";
+}
+
+TEST_P(StageContentTest, NoWayWalkedAgainAndAgainRunsThroughTheQueue)
+{
+    // The customers of a full queue stand in a row from the counter, and a way through them has the player pass among
+    // them, hidden and hemmed in. So each way that is walked over and over, and the ways from the counter's stocking
+    // spot to the tables, the bin and the counter's pile that follow each stocking, passes a person's width clear of
+    // them.
+    const Stage& stage = TheStage();
+    if (!KeepsItsQueueOffTheWalkedWays(stage))
+        GTEST_SKIP() << stage.Owner().Name() << "'s queue is yet to be laid off the ways through its hall";
+    std::vector<Way> ways = WalkedWays(stage);
+    WayEnds stocks, ends;
+    ForEachBelow(*stage.stageObject, [&](Object& object) {
+        if (!object.Get<BoxTrigger>())
+            return;
+        if (object.Get<CounterStorage>())
+            stocks.emplace_back(object.Path(), TriggerMiddle(object));
+        else if (object.Get<Table>() || object.Get<TrashBox>())
+            ends.emplace_back(object.Path(), TriggerMiddle(object));
+    });
+    for (const Ref<Node>& node : stage.nodes)
+        if (const auto counter = node->Owner().Get<CounterNode>(); counter && counter->counter->moneyArea)
+            ends.emplace_back(counter->counter->moneyArea->Owner().Path(),
+                              TriggerMiddle(counter->counter->moneyArea->Owner()));
+    AddWays(stocks, ends, ways);
+
+    const std::vector<Footprint> queue = QueueFloor(stage);
+    ASSERT_FALSE(queue.empty());
+    for (const Way& way : ways)
+        for (const Footprint& piece : queue)
+            if (const float gap = piece.DistanceTo(way.a, way.b); gap < kPlayerRadius)
+                ADD_FAILURE() << stage.Owner().Name() << ": the way between " << way.from << " and " << way.to
+                              << " passes " << gap << " m from the customers of the full queue, about ("
+                              << piece.centre.x << ", " << piece.centre.y << ")";
 }
 
 // One run of every test for each cafe that the game lists.
