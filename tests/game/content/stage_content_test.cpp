@@ -1428,6 +1428,68 @@ TEST_P(StageContentTest, NoWayWalkedAgainAndAgainRunsThroughTheQueue)
                               << piece.centre.x << ", " << piece.centre.y << ")";
 }
 
+/// The open floor that a person can walk to within a step of a machine's back or of its side away from the camera,
+/// where the machine stands between him and the camera: the count and the first point.
+std::pair<int, Vec2> OpenFloorBehind(const Bounds& body, Vec3 start)
+{
+    constexpr float kStep = 0.1f;
+    constexpr float kBand = 2 * kPlayerRadius;
+    const Vec2 away = -glm::normalize(Flat(kCameraOffset));
+    int open = 0;
+    Vec2 first{0};
+    const auto visit = [&](Vec2 point) {
+        const std::vector<Vec3> path = Navigation::FindPath(start, Vec3(point.x, 0, point.y));
+        if (!path.empty() && glm::length(Flat(path.back()) - point) < 0.01f && open++ == 0)
+            first = point;
+    };
+    // Each face of the body's footprint that looks away from the camera, and the band of floor along it.
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        const int along = 1 - axis;
+        const float side = away[axis] > 0 ? body.max[axis * 2] : body.min[axis * 2];
+        const float out = away[axis] > 0 ? 1.0f : -1.0f;
+        for (float depth = kStep * 0.5f; depth < kBand; depth += kStep)
+            for (float t = body.min[along * 2]; t <= body.max[along * 2]; t += kStep)
+            {
+                Vec2 point;
+                point[axis] = side + out * depth;
+                point[along] = t;
+                visit(point);
+            }
+    }
+    return {open, first};
+}
+
+/// Star Ducks' and MaCafe's machines stand free of the walls with open floor behind them, and Blue Cup's second fryer has
+/// open floor along its side away from the camera: this rule holds each once its machines are laid out anew.
+bool ShutsTheFloorBehindItsMachines(const Stage& stage)
+{
+    return stage.Owner().Name() == "PumpkinDonut";
+}
+
+TEST_P(StageContentTest, NoOneCanWalkBehindAMachine)
+{
+    // A machine stands taller than the player, and the floor just behind it, seen from the camera, shows nothing of
+    // him: a walk that runs there, between the booths and the counter say, loses him from view. So a wall or what
+    // stands behind each machine keeps that floor shut.
+    Stage& stage = TheStage();
+    if (!ShutsTheFloorBehindItsMachines(stage))
+        GTEST_SKIP() << stage.Owner().Name() << " is yet to shut the floor behind its machines";
+    ShowEveryStation(stage);
+    std::vector<const Object*> machines;
+    ForEachBelow(*stage.stageObject, [&](Object& object) {
+        if (object.Get<CoffeeMachine>())
+            machines.push_back(&object);
+    });
+    EXPECT_FALSE(machines.empty());
+    for (const Object* machine : machines)
+    {
+        const auto [open, first] = OpenFloorBehind(BodyOf(*machine), stage.firstPosition);
+        EXPECT_EQ(open, 0) << stage.Owner().Name() << ": " << machine->Path() << " has " << open
+                           << " points of open floor behind it, the first at (" << first.x << ", " << first.y << ")";
+    }
+}
+
 // One run of every test for each cafe that the game lists.
 INSTANTIATE_TEST_SUITE_P(EveryStage, StageContentTest, testing::Values(0, 1, 2, 3),
                          [](const testing::TestParamInfo<int>& stage) { return fmt::format("Stage{}", stage.param); });
