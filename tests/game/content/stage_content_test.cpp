@@ -1363,7 +1363,6 @@ TEST_P(StageContentTest, TheCafeHasItsShareOfThingsToBuild)
     }
 }
 
-
 /// The floor that the customers of a full queue stand on, from the counter back to the last one's place, each piece of
 /// the row as a box as wide as a person.
 std::vector<Footprint> QueueFloor(const Stage& stage)
@@ -1460,8 +1459,8 @@ std::pair<int, Vec2> OpenFloorBehind(const Bounds& body, Vec3 start)
     return {open, first};
 }
 
-/// Star Ducks' and MaCafe's machines stand free of the walls with open floor behind them, and Blue Cup's second fryer has
-/// open floor along its side away from the camera: this rule holds each once its machines are laid out anew.
+/// Star Ducks' and MaCafe's machines stand free of the walls with open floor behind them, and Blue Cup's second fryer
+/// has open floor along its side away from the camera: this rule holds each once its machines are laid out anew.
 bool ShutsTheFloorBehindItsMachines(const Stage& stage)
 {
     return stage.Owner().Name() == "PumpkinDonut";
