@@ -908,21 +908,12 @@ std::optional<Footprint> DrawnMarking(const Spot& spot)
     return Footprint::Of(bills);
 }
 
-/// MaCafe's grade pads answer within 1.12 m under marks of 1.68 m, and its bin 2.3 m deep under marks of 1.68 m: the
-/// hall is yet to be set so that each answers where its marks lie.
-bool KeepsItsSpotsToTheirMarks(const Stage& stage)
-{
-    return stage.Owner().Name() != "MaCafe";
-}
-
 TEST_P(StageContentTest, EachSpotAnswersWhereTheFeetShowOnItsMarking)
 {
     // A person sees the player on a marking when his shoes show over it, on its near side as on its far one: there
     // the spot answers. Where they show plainly clear of it, a spot that takes money or goods or opens a panel does not
     // answer; a pile only gives, so it may answer a little beyond its bills.
     Stage& stage = TheStage();
-    if (!KeepsItsSpotsToTheirMarks(stage))
-        GTEST_SKIP() << stage.Owner().Name() << "'s grade pads and bin are yet to answer where their marks lie";
     ShowTheStageAlone();
     Step();
     constexpr float kStep = 0.05f;
