@@ -10,6 +10,12 @@ void CapsuleCollider::Fields(FieldList& fields)
 {
     fields("radius", radius);
     fields("height", height);
+    fields("offset", offset);
+}
+
+Vec3 CapsuleCollider::Foot() const
+{
+    return Transform().Position() + offset;
 }
 
 void CapsuleCollider::Check() const

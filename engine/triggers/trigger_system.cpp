@@ -114,7 +114,7 @@ std::span<CapsuleCollider* const> TriggerSystem::WalkersNearTriggers()
     _walkers.ForEach([&](CapsuleCollider& walker) {
         widest = std::max(widest, walker.radius);
         _nearWalkers[count] = &walker;
-        count += _grid.Near(OnFloor(walker.Transform().Position())).empty() ? 0 : 1;
+        count += _grid.Near(OnFloor(walker.Foot())).empty() ? 0 : 1;
     });
     _isGridStale = std::exchange(_widestWalker, widest) != widest;
     return {_nearWalkers.data(), count};
@@ -125,7 +125,7 @@ void TriggerSystem::FindContacts()
     _contacts.clear();
     for (CapsuleCollider* walker : WalkersNearTriggers())
     {
-        const Vec3 foot = walker->Transform().Position();
+        const Vec3 foot = walker->Foot();
         for (const uint32_t area : _grid.Near(OnFloor(foot)))
         {
             BoxTrigger* trigger = _triggerOfArea[area];

@@ -173,7 +173,7 @@ TEST_F(DriveTest, AMachinePaidForFromBehindItsSpotLeavesThePlayerInFrontOfIt)
     PlayUpToTheMachine(game);
     const std::string spot = "StarDucks/Cafe/MachineSpot";
     game.Do("walk " + FloorPointAt(game, "CreateArea", spot, 0, 2.1));
-    game.Do("walk " + FloorPointAt(game, "CreateArea", spot, 0, 1.05));
+    game.Do("walk " + FloorPointAt(game, "CreateArea", spot, 0, 0.9));
     const json built = game.Do("wait 3");
     ASSERT_EQ(built["guideIndex"], 4) << "the machine stands";
     double x = 0;

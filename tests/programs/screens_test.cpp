@@ -169,8 +169,8 @@ protected:
             if (object["active"] != true)
                 continue;
             const auto [x, y, z] = object["position"].get<std::array<float, 3>>();
-            // The office's desk stops the player short of it, on its trigger.
-            game.Ask(fmt::format("walk {} {}", x, z + 1));
+            // The office's desk stops the player short of it: he stands on the far part of its pad.
+            game.Ask(fmt::format("walk {} {}", x, z + 0.7));
             game.Do("wait 0.8");
             Check(panel, "Upgrades/" + panel + "/");
             game.Ask(fmt::format("walk {} {}", x, z + 4));
@@ -328,7 +328,7 @@ TEST_P(ScreensTest, EveryScreenFitsInEveryLanguage)
     }
 
     // An ad for an office's level, on the house card.
-    game.Ask("walk -0.8 -4.9");
+    game.Ask("walk -0.8 -5.2");
     game.Do("wait 0.8");
     ASSERT_TRUE(Tap("PlayerPanel/Speed/Ad"));
     game.Do("wait 0.5");

@@ -158,6 +158,25 @@ TEST_F(TriggerTest, TheBoxTurnsAndScalesWithItsObjectAndMeetsARoundBody)
     }
 }
 
+TEST_F(TriggerTest, AWalkerAnswersWhereItsCapsuleStandsNotWhereItIs)
+{
+    // Its capsule stands half a metre along +x from it: 0.1 m from the pad on one side, 1.1 m on the other.
+    player->Get<CapsuleCollider>()->offset = {0.5f, 0, 0};
+    AddPad("Pad", kZero);
+    const struct
+    {
+        float x;
+        bool touches;
+    } cases[] = {{-1.6f, true}, {1.6f, false}, {-2.0f, false}, {0.8f, true}};
+    for (const auto& each : cases)
+    {
+        player->SetPosition({99, 0, 0});
+        Reports();
+        player->SetPosition({each.x, 0, 0});
+        EXPECT_EQ(Reports().size(), each.touches ? 1 : 0) << each.x;
+    }
+}
+
 TEST_F(TriggerTest, ACrowdIsCountedOnceALapWithoutAllocating)
 {
     player->Destroy();
