@@ -21,6 +21,7 @@
 #include "game/areas/player_upgrade_area_open_area.h"
 #include "game/areas/table_create_area.h"
 #include "game/areas/upgrade_area.h"
+#include "game/characters/customer_spawner.h"
 #include "game/characters/player.h"
 #include "game/characters/worker.h"
 #include "game/core/follow_camera.h"
@@ -1437,6 +1438,132 @@ TEST_P(StageContentTest, TheCafeHasItsShareOfThingsToBuild)
     if (GetParam() > 0)
     {
         EXPECT_GE(stage.goodsTableCreateAreas.Count(), 1) << "from the second cafe on, goods tables";
+    }
+}
+
+/// The floor that the customers of a full queue stand on, from the counter back to the last one's place, each piece of
+/// the row as a box as wide as a person.
+std::vector<Footprint> QueueFloor(const Stage& stage)
+{
+    std::vector<Footprint> floor;
+    float left = CustomerSpawner::kCustomerSize * static_cast<float>(stage.maxCustomerCount - 1);
+    for (int i = stage.customerInPath.Count() - 1; i > 0 && left > 0; --i)
+    {
+        const Vec2 to = Flat(stage.customerInPath[i]);
+        const Vec2 from = Flat(stage.customerInPath[i - 1]);
+        const float length = glm::length(to - from);
+        const Vec2 end = length > left ? to + (from - to) * (left / length) : from;
+        left -= glm::length(end - to);
+        Footprint piece;
+        piece.centre = (to + end) * 0.5f;
+        piece.half = glm::abs(to - end) * 0.5f + kPlayerRadius;
+        floor.push_back(piece);
+    }
+    return floor;
+}
+
+/// Star Ducks, MaCafe and Blue Cup still have their queue across the hall: the ways from the tables to the bin and from
+/// the counter's pile to the tables (and in Blue Cup from the machines to the counter) run through it. This rule holds
+/// each once its hall is laid out anew.
+bool KeepsItsQueueOffTheWalkedWays(const Stage& stage)
+{
+    return stage.Owner().Name() == "PumpkinDonut";
+}
+
+TEST_P(StageContentTest, NoWayWalkedAgainAndAgainRunsThroughTheQueue)
+{
+    // The customers of a full queue stand in a row from the counter, and a way through them has the player pass among
+    // them, hidden and hemmed in. So each way that is walked over and over, and the ways from the counter's stocking
+    // spot to the tables, the bin and the counter's pile that follow each stocking, passes a person's width clear of
+    // them.
+    const Stage& stage = TheStage();
+    if (!KeepsItsQueueOffTheWalkedWays(stage))
+        GTEST_SKIP() << stage.Owner().Name() << "'s queue is yet to be laid off the ways through its hall";
+    std::vector<Way> ways = WalkedWays(stage);
+    WayEnds stocks, ends;
+    ForEachBelow(*stage.stageObject, [&](Object& object) {
+        if (!object.Get<BoxTrigger>())
+            return;
+        if (object.Get<CounterStorage>())
+            stocks.emplace_back(object.Path(), TriggerMiddle(object));
+        else if (object.Get<Table>() || object.Get<TrashBox>())
+            ends.emplace_back(object.Path(), TriggerMiddle(object));
+    });
+    for (const Ref<Node>& node : stage.nodes)
+        if (const auto counter = node->Owner().Get<CounterNode>(); counter && counter->counter->moneyArea)
+            ends.emplace_back(counter->counter->moneyArea->Owner().Path(),
+                              TriggerMiddle(counter->counter->moneyArea->Owner()));
+    AddWays(stocks, ends, ways);
+
+    const std::vector<Footprint> queue = QueueFloor(stage);
+    ASSERT_FALSE(queue.empty());
+    for (const Way& way : ways)
+        for (const Footprint& piece : queue)
+            if (const float gap = piece.DistanceTo(way.a, way.b); gap < kPlayerRadius)
+                ADD_FAILURE() << stage.Owner().Name() << ": the way between " << way.from << " and " << way.to
+                              << " passes " << gap << " m from the customers of the full queue, about ("
+                              << piece.centre.x << ", " << piece.centre.y << ")";
+}
+
+/// The open floor that a person can walk to within a step of a machine's back or of its side away from the camera,
+/// where the machine stands between him and the camera: the count and the first point.
+std::pair<int, Vec2> OpenFloorBehind(const Bounds& body, Vec3 start)
+{
+    constexpr float kStep = 0.1f;
+    constexpr float kBand = 2 * kPlayerRadius;
+    const Vec2 away = -glm::normalize(Flat(kCameraOffset));
+    int open = 0;
+    Vec2 first{0};
+    const auto visit = [&](Vec2 point) {
+        const std::vector<Vec3> path = Navigation::FindPath(start, Vec3(point.x, 0, point.y));
+        if (!path.empty() && glm::length(Flat(path.back()) - point) < 0.01f && open++ == 0)
+            first = point;
+    };
+    // Each face of the body's footprint that looks away from the camera, and the band of floor along it.
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        const int along = 1 - axis;
+        const float side = away[axis] > 0 ? body.max[axis * 2] : body.min[axis * 2];
+        const float out = away[axis] > 0 ? 1.0f : -1.0f;
+        for (float depth = kStep * 0.5f; depth < kBand; depth += kStep)
+            for (float t = body.min[along * 2]; t <= body.max[along * 2]; t += kStep)
+            {
+                Vec2 point;
+                point[axis] = side + out * depth;
+                point[along] = t;
+                visit(point);
+            }
+    }
+    return {open, first};
+}
+
+/// Star Ducks' and MaCafe's machines stand free of the walls with open floor behind them, and Blue Cup's second fryer
+/// has open floor along its side away from the camera: this rule holds each once its machines are laid out anew.
+bool ShutsTheFloorBehindItsMachines(const Stage& stage)
+{
+    return stage.Owner().Name() == "PumpkinDonut";
+}
+
+TEST_P(StageContentTest, NoOneCanWalkBehindAMachine)
+{
+    // A machine stands taller than the player, and the floor just behind it, seen from the camera, shows nothing of
+    // him: a walk that runs there, between the booths and the counter say, loses him from view. So a wall or what
+    // stands behind each machine keeps that floor shut.
+    Stage& stage = TheStage();
+    if (!ShutsTheFloorBehindItsMachines(stage))
+        GTEST_SKIP() << stage.Owner().Name() << " is yet to shut the floor behind its machines";
+    ShowEveryStation(stage);
+    std::vector<const Object*> machines;
+    ForEachBelow(*stage.stageObject, [&](Object& object) {
+        if (object.Get<CoffeeMachine>())
+            machines.push_back(&object);
+    });
+    EXPECT_FALSE(machines.empty());
+    for (const Object* machine : machines)
+    {
+        const auto [open, first] = OpenFloorBehind(BodyOf(*machine), stage.firstPosition);
+        EXPECT_EQ(open, 0) << stage.Owner().Name() << ": " << machine->Path() << " has " << open
+                           << " points of open floor behind it, the first at (" << first.x << ", " << first.y << ")";
     }
 }
 
