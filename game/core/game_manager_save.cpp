@@ -4,7 +4,9 @@
 #include "engine/canvas/label.h"
 #include "engine/core/time.h"
 #include "engine/device/prefs.h"
+#include "engine/navigation/floor_point.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation.h"
 #include "framework/localize/locale_helper.h"
 #include "game/areas/create_area.h"
 #include "game/areas/door_create_area.h"
@@ -76,6 +78,19 @@ enum class StageShow
 std::string UnlockKey(int stage)
 {
     return fmt::format("Stage_{}", stage);
+}
+
+/// Metres within which a walk towards the stage's start counts as reaching it.
+constexpr float kAtStart = 0.5f;
+
+/// Whether a player put at `saved` can walk to `start`. A spot on floor that the hall no longer joins, as where the
+/// hall has been laid out anew since the save, cannot; without a walkable floor nothing is known, and it can.
+bool CanWalkToStart(Engine::Vec3 saved, Engine::Vec3 start)
+{
+    const std::vector<Engine::Vec3> way = Engine::Navigation::FindPath(saved, start);
+    if (way.empty())
+        return Engine::Navigation::FindPath(start, start).empty();
+    return glm::distance(Engine::FromAbove(way.back()), Engine::FromAbove(start)) <= kAtStart;
 }
 
 /// `count` within 0 and the most a restore makes, or the station's own capacity when it gives one.
@@ -505,8 +520,9 @@ void GameManager::PlayerSetting()
         const auto read = SaveText::ParseVector(record.playerLastPosition, position);
         if (read != SaveText::VectorRead::NotThreePieces)
         {
-            player.Transform().SetPosition(read == SaveText::VectorRead::Read ? position
-                                                                              : CurStageData().firstPosition);
+            const Engine::Vec3 start = CurStageData().firstPosition;
+            const bool isKept = read == SaveText::VectorRead::Read && CanWalkToStart(position, start);
+            player.Transform().SetPosition(isKept ? position : start);
             if (const auto camera = Singletons::followCamera)
                 camera->Transform().SetPosition(camera->GetFollowPosition());
         }

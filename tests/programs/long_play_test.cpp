@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 
 using nlohmann::json;
@@ -84,6 +85,36 @@ TEST(LongPlayTest, AStoreOfDamagedValuesStartsCleanlyAndTheCafeCanBeFinished)
     EXPECT_EQ(played["progress"], 1.0);
     // The pile of the largest count went into the wallet, which holds what it can.
     EXPECT_GT(played["money"].get<int64_t>(), 2'000'000'000);
+}
+
+TEST(LongPlayTest, APlayerSavedWhereTheHallNoLongerLeadsComesBackAtTheStart)
+{
+    const struct
+    {
+        std::string_view saved;
+        float x;
+        float z;
+        /// Metres from there: a spot under a table now is left for the open floor beside it.
+        float within;
+    } cases[] = {
+        {"(8.0, 0.0, 8.3)", 8.0f, 8.3f, 1},
+        // In the yard beyond the hall's side wall, on floor that the hall does not join: the start.
+        {"(11.9, 0.0, -1.4)", 2.9f, -3.6f, 0.01f},
+        // Far from any floor.
+        {"(40.0, 0.0, 40.0)", 2.9f, -3.6f, 0.01f},
+    };
+    for (const auto& [saved, x, z, within] : cases)
+    {
+        std::string store(kStaffedCafe);
+        const std::string_view left = "(8.0, 0.0, 8.3)";
+        store.replace(store.find(left), left.size(), saved);
+        const TempFolder folder;
+        folder.Write("staffed.json", store);
+        Driver game(folder.Path() / "data", {"--prefs", (folder.Path() / "staffed.json").string()});
+        game.Do("ready");
+        const json player = game.Do("state")["player"];
+        EXPECT_LE(std::hypot(player[0].get<float>() - x, player[2].get<float>() - z), within) << saved << player;
+    }
 }
 
 TEST(LongPlayTest, AStaffedCafeLeftAloneKeepsEarningWithBoundedObjectsRoutinesAndTweens)
