@@ -1537,11 +1537,11 @@ std::pair<int, Vec2> OpenFloorBehind(const Bounds& body, Vec3 start)
     return {open, first};
 }
 
-/// Star Ducks' and MaCafe's machines stand free of the walls with open floor behind them, and Blue Cup's second fryer
-/// has open floor along its side away from the camera: this rule holds each once its machines are laid out anew.
+/// MaCafe's machines stand free of the walls with open floor behind them, and Blue Cup's second fryer has open floor
+/// along its side away from the camera: this rule holds each once its machines are laid out anew.
 bool ShutsTheFloorBehindItsMachines(const Stage& stage)
 {
-    return stage.Owner().Name() == "PumpkinDonut";
+    return stage.Owner().Name() == "PumpkinDonut" || stage.Owner().Name() == "StarDucks";
 }
 
 TEST_P(StageContentTest, NoOneCanWalkBehindAMachine)
