@@ -1462,12 +1462,12 @@ std::vector<Footprint> QueueFloor(const Stage& stage)
     return floor;
 }
 
-/// Star Ducks, MaCafe and Blue Cup still have their queue across the hall: the ways from the tables to the bin and from
-/// the counter's pile to the tables (and in Blue Cup from the machines to the counter) run through it. This rule holds
-/// each once its hall is laid out anew.
+/// MaCafe and Blue Cup still have their queue across the hall: the ways from the tables to the bin and from the
+/// counter's pile to the tables (and in Blue Cup from the machines to the counter) run through it. This rule holds each
+/// once its hall is laid out anew.
 bool KeepsItsQueueOffTheWalkedWays(const Stage& stage)
 {
-    return stage.Owner().Name() == "PumpkinDonut";
+    return stage.Owner().Name() == "PumpkinDonut" || stage.Owner().Name() == "StarDucks";
 }
 
 TEST_P(StageContentTest, NoWayWalkedAgainAndAgainRunsThroughTheQueue)
