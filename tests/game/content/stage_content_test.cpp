@@ -1453,12 +1453,12 @@ std::vector<Footprint> QueueFloor(const Stage& stage)
     return floor;
 }
 
-/// MaCafe and Blue Cup still have their queue across the hall: the ways from the tables to the bin and from the
-/// counter's pile to the tables (and in Blue Cup from the machines to the counter) run through it. This rule holds each
-/// once its hall is laid out anew.
+/// Star Ducks and MaCafe still have their queue across the hall: the ways from the tables to the bin and from the
+/// counter's pile to the tables run through it. Blue Cup's queue waits in the yard, where the ways to the two tables
+/// there cross it. This rule holds each once its hall is laid out anew.
 bool KeepsItsQueueOffTheWalkedWays(const Stage& stage)
 {
-    return stage.Owner().Name() == "PumpkinDonut" || stage.Owner().Name() == "StarDucks";
+    return stage.Owner().Name() == "PumpkinDonut";
 }
 
 TEST_P(StageContentTest, NoWayWalkedAgainAndAgainRunsThroughTheQueue)
@@ -1528,11 +1528,11 @@ std::pair<int, Vec2> OpenFloorBehind(const Bounds& body, Vec3 start)
     return {open, first};
 }
 
-/// MaCafe's machines stand free of the walls with open floor behind them, and Blue Cup's second fryer has open floor
-/// along its side away from the camera: this rule holds each once its machines are laid out anew.
+/// MaCafe's machines stand free of the walls with open floor behind them, which the worktops that its progress steps
+/// put up close only in play: this rule holds it once its machines are laid out anew.
 bool ShutsTheFloorBehindItsMachines(const Stage& stage)
 {
-    return stage.Owner().Name() == "PumpkinDonut" || stage.Owner().Name() == "StarDucks";
+    return stage.Owner().Name() != "MaCafe";
 }
 
 TEST_P(StageContentTest, NoOneCanWalkBehindAMachine)
