@@ -1453,11 +1453,11 @@ std::vector<Footprint> QueueFloor(const Stage& stage)
     return floor;
 }
 
-/// Star Ducks and MaCafe still have their queue across the hall: the ways from the tables to the bin and from the
-/// counter's pile to the tables run through it. This rule holds each once its hall is laid out anew.
+/// MaCafe still has its queue across the hall: the ways from the tables to the bin and from the counter's pile to the
+/// tables run through it. This rule holds it once its hall is laid out anew.
 bool KeepsItsQueueOffTheWalkedWays(const Stage& stage)
 {
-    return stage.Owner().Name() == "PumpkinDonut" || stage.Owner().Name() == "BlueCup";
+    return stage.Owner().Name() != "MaCafe";
 }
 
 TEST_P(StageContentTest, NoWayWalkedAgainAndAgainRunsThroughTheQueue)
