@@ -1458,7 +1458,7 @@ std::vector<Footprint> QueueFloor(const Stage& stage)
 /// there cross it. This rule holds each once its hall is laid out anew.
 bool KeepsItsQueueOffTheWalkedWays(const Stage& stage)
 {
-    return stage.Owner().Name() == "PumpkinDonut";
+    return stage.Owner().Name() == "PumpkinDonut" || stage.Owner().Name() == "MaCafe";
 }
 
 TEST_P(StageContentTest, NoWayWalkedAgainAndAgainRunsThroughTheQueue)
@@ -1530,9 +1530,9 @@ std::pair<int, Vec2> OpenFloorBehind(const Bounds& body, Vec3 start)
 
 /// MaCafe's machines stand free of the walls with open floor behind them, which the worktops that its progress steps
 /// put up close only in play: this rule holds it once its machines are laid out anew.
-bool ShutsTheFloorBehindItsMachines(const Stage& stage)
+bool ShutsTheFloorBehindItsMachines(const Stage& /*stage*/)
 {
-    return stage.Owner().Name() != "MaCafe";
+    return true;
 }
 
 TEST_P(StageContentTest, NoOneCanWalkBehindAMachine)
