@@ -1456,8 +1456,8 @@ std::vector<Footprint> QueueFloor(const Stage& stage)
 /// Star Ducks still has its queue across the hall: the ways from the tables to the bin and from the counter's pile to
 /// the tables run through it. MaCafe's counter is stocked at its end by the front wall, beside the first customer's
 /// place: the ways from there to the tables beyond the queue pass through its head, whichever way the queue runs, until
-/// the counter is turned. Blue Cup's queue waits in the yard, where the ways to the two tables there cross it. This rule
-/// holds each once its hall is laid out anew.
+/// the counter is turned. Blue Cup's queue waits in the yard, where the ways to the two tables there cross it. This
+/// rule holds each once its hall is laid out anew.
 bool KeepsItsQueueOffTheWalkedWays(const Stage& stage)
 {
     return stage.Owner().Name() == "PumpkinDonut";
