@@ -1453,8 +1453,9 @@ std::vector<Footprint> QueueFloor(const Stage& stage)
     return floor;
 }
 
-/// MaCafe still has its queue across the hall: the ways from the tables to the bin and from the counter's pile to the
-/// tables run through it. This rule holds it once its hall is laid out anew.
+/// MaCafe's counter is stocked at its end by the front wall, beside the first customer's place: the ways from there to
+/// the tables beyond the queue pass through its head, whichever way the queue runs. This rule holds it once its counter
+/// is turned.
 bool KeepsItsQueueOffTheWalkedWays(const Stage& stage)
 {
     return stage.Owner().Name() != "MaCafe";
@@ -1527,21 +1528,12 @@ std::pair<int, Vec2> OpenFloorBehind(const Bounds& body, Vec3 start)
     return {open, first};
 }
 
-/// MaCafe's machines stand free of the walls with open floor behind them, which the worktops that its progress steps
-/// put up close only in play: this rule holds it once its machines are laid out anew.
-bool ShutsTheFloorBehindItsMachines(const Stage& stage)
-{
-    return stage.Owner().Name() != "MaCafe";
-}
-
 TEST_P(StageContentTest, NoOneCanWalkBehindAMachine)
 {
     // A machine stands taller than the player, and the floor just behind it, seen from the camera, shows nothing of
     // him: a walk that runs there, between the booths and the counter say, loses him from view. So a wall or what
     // stands behind each machine keeps that floor shut.
     Stage& stage = TheStage();
-    if (!ShutsTheFloorBehindItsMachines(stage))
-        GTEST_SKIP() << stage.Owner().Name() << " is yet to shut the floor behind its machines";
     ShowEveryStation(stage);
     std::vector<const Object*> machines;
     ForEachBelow(*stage.stageObject, [&](Object& object) {
