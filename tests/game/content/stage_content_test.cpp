@@ -1453,14 +1453,6 @@ std::vector<Footprint> QueueFloor(const Stage& stage)
     return floor;
 }
 
-/// MaCafe's counter is stocked at its end by the front wall, beside the first customer's place: the ways from there to
-/// the tables beyond the queue pass through its head, whichever way the queue runs. This rule holds it once its counter
-/// is turned.
-bool KeepsItsQueueOffTheWalkedWays(const Stage& stage)
-{
-    return stage.Owner().Name() != "MaCafe";
-}
-
 TEST_P(StageContentTest, NoWayWalkedAgainAndAgainRunsThroughTheQueue)
 {
     // The customers of a full queue stand in a row from the counter, and a way through them has the player pass among
@@ -1468,8 +1460,6 @@ TEST_P(StageContentTest, NoWayWalkedAgainAndAgainRunsThroughTheQueue)
     // spot to the tables, the bin and the counter's pile that follow each stocking, passes a person's width clear of
     // them.
     const Stage& stage = TheStage();
-    if (!KeepsItsQueueOffTheWalkedWays(stage))
-        GTEST_SKIP() << stage.Owner().Name() << "'s queue is yet to be laid off the ways through its hall";
     std::vector<Way> ways = WalkedWays(stage);
     WayEnds stocks, ends;
     ForEachBelow(*stage.stageObject, [&](Object& object) {
