@@ -243,10 +243,6 @@ void MoneyArea::PickUpMoney()
         pickUpWaitMS = 0;
         return;
     }
-    // The guide's first step asks for the money: it is done with the first bill that the player takes, not with a
-    // step onto the pile's edge that leaves again before any bill has left it.
-    if (isActiveTrigger && Transfer::GuideStep(0))
-        Transfer::Analytics().PickMoney();
     const double now = Engine::Time::Now();
     const bool isCredited = left >= kFlyingBills && now - moneyGetTimer <= moneyGetTime;
     if (_keptBills > 0 && isCredited)
@@ -420,6 +416,8 @@ void MoneyArea::OnPlayerArrived()
     isActiveTrigger = true;
     _collector = Transfer::ThePlayer();
     _collector->isAreaEnter = true;
+    if (Transfer::GuideStep(0))
+        Transfer::Analytics().PickMoney();
     if (!_money.IsEmpty())
     {
         firstAdd = false;

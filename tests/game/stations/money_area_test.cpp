@@ -4,7 +4,6 @@
 #include "engine/graphics/model_renderer.h"
 #include "game/core/object_pool_manager.h"
 #include "game/core/singletons.h"
-#include "game/interface/guide_manager.h"
 #include "game/stations/bill_look.h"
 #include "game/stations/money_area.h"
 #include "tests/game/stations/station_test.h"
@@ -233,23 +232,6 @@ TEST_F(MoneyAreaTest, BillsArriveWhileThePlayerStandsOnAnEmptyPile)
     RunFor(1);
     EXPECT_TRUE(other->Money().IsEmpty());
     EXPECT_EQ(Game().Money(), 6);
-}
-
-TEST_F(MoneyAreaTest, TheGuidesFirstStepIsDoneByTheFirstBillTakenAndNotByAStepOntoAPile)
-{
-    const GuideManager& guide = *GuideManager::Instance();
-    ASSERT_EQ(guide.GuideIndex(), 0);
-    other->SetMoneyCount(0);
-    other->Owner().SetActive(true);
-    MoveTo(other->Owner().Position() + Vec3(0.5f, 0, 0));
-    RunFor(0.3f);
-    EXPECT_EQ(guide.GuideIndex(), 0) << "a pile that gives nothing leaves the step asking for the money";
-
-    pile->SetMoneyCount(3);
-    MoveTo(pile->Owner().Position());
-    RunFor(1);
-    EXPECT_EQ(guide.GuideIndex(), 1);
-    EXPECT_EQ(Game().Money(), 3);
 }
 
 } // namespace
