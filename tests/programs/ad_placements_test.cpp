@@ -228,9 +228,8 @@ void BestUpgrade(Driver& game)
     std::string pad;
     ASSERT_TRUE(WaitFor(game, kOfferPatience, [&] {
         const json state = game.Do("state");
-        for (const auto& [path, asks] : state["pads"].items())
-            if (asks == "ad")
-                pad = path;
+        if (!state["offers"].empty())
+            pad = state["offers"].back();
         return !pad.empty();
     }));
     const json before = game.Do("state")["grades"];

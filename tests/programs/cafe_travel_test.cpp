@@ -48,9 +48,9 @@ json Kept(const json& state)
 /// roastery's long queue takes a while to reach it.
 constexpr int kLooks = 18;
 
-/// The pads shown and what each asks. A grade offered for an ad is a passing offer: it stands for any price. A pad
-/// that the player was left standing on takes him again once he is back, and goes on taking his bills: one pad may
-/// ask less, and what it took is answered.
+/// The pads shown and what each asks. A pad that the player was left standing on takes him again once he is back, and
+/// goes on taking his bills: one pad may ask less, and what it took is answered. That holds for a grade pad that
+/// offered its grade for an ad as well: coming back ends the offer, and the pad asks its price again.
 int64_t ExpectSamePads(const json& arrived, const json& left, const std::string& what)
 {
     EXPECT_EQ(arrived.size(), left.size()) << what << ": " << arrived << " was " << left;
@@ -59,7 +59,7 @@ int64_t ExpectSamePads(const json& arrived, const json& left, const std::string&
     for (const auto& [path, price] : left.items())
     {
         EXPECT_TRUE(arrived.contains(path)) << what << ": " << path;
-        if (!arrived.contains(path) || !price.is_number() || !arrived[path].is_number())
+        if (!arrived.contains(path))
             continue;
         const int64_t now = arrived[path].get<int64_t>();
         if (now < price.get<int64_t>() && paidInto++ == 0)

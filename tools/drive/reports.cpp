@@ -16,6 +16,7 @@
 #include "engine/text/typeface.h"
 #include "engine/tween/tween_runner.h"
 #include "framework/core/loader.h"
+#include "game/areas/upgrade_area.h"
 #include "game/characters/player.h"
 #include "game/core/game_manager.h"
 #include "game/core/singletons.h"
@@ -33,10 +34,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <bit>
 #include <map>
 #include <ranges>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace Drive
 {
@@ -133,16 +137,34 @@ Json Levels()
     return levels;
 }
 
-/// What each pad that shows still asks, in bills, by path; "ad" for one that offers its grade for an ad.
+/// What each pad that shows still asks, in bills, by path. A grade pad that offers its grade for an ad keeps its
+/// price for when the offer ends: a stage change ends it, and a player left standing there is asked it again.
 Json Pads()
 {
     Json pads = Json::object();
-    if (Singletons::gameManager)
+    if (GameManager* game = Singletons::gameManager.Get())
+    {
         ForEachPad([&](Object& pad, const CostMap* remaining) {
-            if (pad.IsActiveInScene())
-                pads[pad.Path()] = remaining ? Json(remaining->Get(ItemType::Money)) : Json("ad");
+            if (pad.IsActiveInScene() && remaining)
+                pads[pad.Path()] = remaining->Get(ItemType::Money);
         });
+        for (const Ref<UpgradeArea>& pad : game->UpgradeAreas())
+            if (pad && pad->Owner().IsActiveInScene() && pad->IsADArea())
+                pads[pad->Owner().Path()] = pad->upgradeCost.Get(ItemType::Money);
+    }
     return pads;
+}
+
+/// The grade pads that offer their grade for an ad now, by path.
+Json Offers()
+{
+    std::vector<std::string> offers;
+    if (GameManager* game = Singletons::gameManager.Get())
+        for (const Ref<UpgradeArea>& pad : game->UpgradeAreas())
+            if (pad && pad->Owner().IsActiveInScene() && pad->IsADArea())
+                offers.push_back(pad->Owner().Path());
+    std::ranges::sort(offers);
+    return offers;
 }
 
 } // namespace
@@ -330,6 +352,7 @@ Json ReportState()
     state["grades"] = Grades();
     state["levels"] = Levels();
     state["pads"] = Pads();
+    state["offers"] = Offers();
     state["staff"] = StaffWatch::Instance().Report();
     state["longestWalk"] = std::round(StaffWatch::Instance().LongestWalk() * 1000) / 1000;
     state["hash"] = HashOfGame(game);
