@@ -137,6 +137,15 @@ Json Levels()
     return levels;
 }
 
+/// Calls `visit` for each grade pad in view that offers its grade for an ad now.
+template <typename Visit>
+void ForEachOffer(GameManager& game, Visit visit)
+{
+    for (const Ref<UpgradeArea>& pad : game.UpgradeAreas())
+        if (pad && pad->Owner().IsActiveInScene() && pad->IsADArea())
+            visit(*pad);
+}
+
 /// What each pad that shows still asks, in bills, by path. A grade pad that offers its grade for an ad keeps its
 /// price for when the offer ends: a stage change ends it, and a player left standing there is asked it again.
 Json Pads()
@@ -148,9 +157,8 @@ Json Pads()
             if (pad.IsActiveInScene() && remaining)
                 pads[pad.Path()] = remaining->Get(ItemType::Money);
         });
-        for (const Ref<UpgradeArea>& pad : game->UpgradeAreas())
-            if (pad && pad->Owner().IsActiveInScene() && pad->IsADArea())
-                pads[pad->Owner().Path()] = pad->upgradeCost.Get(ItemType::Money);
+        ForEachOffer(*game,
+                     [&](const UpgradeArea& pad) { pads[pad.Owner().Path()] = pad.upgradeCost.Get(ItemType::Money); });
     }
     return pads;
 }
@@ -160,9 +168,7 @@ Json Offers()
 {
     std::vector<std::string> offers;
     if (GameManager* game = Singletons::gameManager.Get())
-        for (const Ref<UpgradeArea>& pad : game->UpgradeAreas())
-            if (pad && pad->Owner().IsActiveInScene() && pad->IsADArea())
-                offers.push_back(pad->Owner().Path());
+        ForEachOffer(*game, [&](const UpgradeArea& pad) { offers.push_back(pad.Owner().Path()); });
     std::ranges::sort(offers);
     return offers;
 }
