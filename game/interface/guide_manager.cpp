@@ -209,7 +209,7 @@ void GuideManager::FinalActive()
 
 bool GuideManager::IsTargetVisible(const Camera& camera, const Engine::Transform& target)
 {
-    // The caption lies over the foot of the screen: an arrow there shows half hidden beside it, so the edge arrow
+    // The caption lies over the foot of the screen: what lies there shows half hidden under it, so the edge arrow
     // leads there instead.
     constexpr float kCaptionBand = 0.1f;
     const Vec3 at = target.Position();
@@ -220,8 +220,10 @@ void GuideManager::Update()
 {
     if (!_guideArrow || !_cam)
         return;
+    // The spot itself, on the floor below the arrow, must be in view: the arrow alone, at the foot of the screen,
+    // leaves its spot out of sight.
     const Ref<Object> model = _guideArrow->GetModelTransform();
-    if (!_guideArrow->Owner().IsActiveInScene() || !model || IsTargetVisible(*_cam, *model))
+    if (!_guideArrow->Owner().IsActiveInScene() || !model || IsTargetVisible(*_cam, _guideArrow->Owner()))
         StopArrowUI();
     else
         PlayArrowUI();
