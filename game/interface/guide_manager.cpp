@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
+#include "engine/device/screen.h"
 #include "engine/graphics/camera.h"
 #include "game/areas/create_area.h"
 #include "game/areas/hr_upgrade_area_open_area.h"
@@ -208,15 +209,21 @@ void GuideManager::FinalActive()
 
 bool GuideManager::IsTargetVisible(const Camera& camera, const Engine::Transform& target)
 {
-    return camera.Sees(target.Position());
+    // The caption lies over the foot of the screen: what lies there shows half hidden under it, so the edge arrow
+    // leads there instead.
+    constexpr float kCaptionBand = 0.1f;
+    const Vec3 at = target.Position();
+    return camera.Sees(at) && camera.WorldToScreen(at).y > kCaptionBand * static_cast<float>(Screen::Size().y);
 }
 
 void GuideManager::Update()
 {
     if (!_guideArrow || !_cam)
         return;
+    // The spot itself, on the floor below the arrow, must be in view: the arrow alone, at the foot of the screen,
+    // leaves its spot out of sight.
     const Ref<Object> model = _guideArrow->GetModelTransform();
-    if (!_guideArrow->Owner().IsActiveInScene() || !model || IsTargetVisible(*_cam, *model))
+    if (!_guideArrow->Owner().IsActiveInScene() || !model || IsTargetVisible(*_cam, _guideArrow->Owner()))
         StopArrowUI();
     else
         PlayArrowUI();

@@ -30,7 +30,7 @@ public:
     void InActiveArrow();
     /// Shows the first entry of the current stage's finish guide.
     void FinalActive();
-    /// Whether `target` lies inside the camera's view.
+    /// Whether `target` lies inside the camera's view, above the foot of the screen where the caption lies.
     static bool IsTargetVisible(const Engine::Camera& camera, const Engine::Transform& target);
     void PlayArrowUI();
     void StopArrowUI();

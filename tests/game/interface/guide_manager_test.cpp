@@ -1,3 +1,4 @@
+#include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
 #include "game/areas/create_area.h"
 #include "game/core/game_manager.h"
@@ -207,4 +208,24 @@ TEST_F(GuideManagerTest, APickUpStepIsDoneByCoffeeAlreadyCarriedOrPickedUpBefore
     // Any other step keeps waiting for its own action.
     game->ItemChange.Raise();
     EXPECT_EQ(Guide().GuideIndex(), 8);
+}
+
+TEST_F(GuideManagerTest, AnArrowAtTheFootOfTheScreenUnderTheCaptionIsNotInView)
+{
+    // Ten metres ahead the view reaches 2.68 m below the middle; the caption covers the lowest tenth of the screen.
+    Load(kScene);
+    Object& eye = Scene::Create("Eye");
+    eye.SetPosition({0, 0, -10});
+    const Camera& camera = eye.Add<Camera>();
+    const auto seen = [&](Vec3 at) {
+        Object& target = Scene::Create("Target");
+        target.SetPosition(at);
+        return GuideManager::IsTargetVisible(camera, target);
+    };
+    EXPECT_TRUE(seen({0, 0, 0}));
+    EXPECT_TRUE(seen({0, -2, 0}));
+    EXPECT_FALSE(seen({0, -2.5f, 0})) << "under the caption";
+    EXPECT_TRUE(seen({0, 2.5f, 0})) << "at the top";
+    EXPECT_FALSE(seen({0, -4, 0}));
+    EXPECT_FALSE(seen({0, 0, -20}));
 }
