@@ -160,24 +160,30 @@ protected:
         game.Do("wait 0.6");
     }
 
-    /// Steps on an office and off it again.
-    void VisitOffice(const std::string& office, const std::string& panel)
+    /// Where the office that stands in this cafe lies, if one does.
+    std::optional<std::array<float, 3>> OfficeAt(const std::string& office)
     {
         const json found = game.Do("find " + office);
         for (const json& object : found["objects"])
-        {
-            if (object["active"] != true)
-                continue;
-            const auto [x, y, z] = object["position"].get<std::array<float, 3>>();
-            // The office's desk stops the player short of it: he stands on the far part of its pad.
-            game.Ask(fmt::format("walk {} {}", x, z + 0.7));
-            game.Do("wait 0.8");
-            Check(panel, "Upgrades/" + panel + "/");
-            game.Ask(fmt::format("walk {} {}", x, z + 4));
-            game.Do("wait 0.6");
-            return;
-        }
+            if (object["active"] == true)
+                return object["position"].get<std::array<float, 3>>();
         ADD_FAILURE() << "no office " << office << " stands";
+        return std::nullopt;
+    }
+
+    /// Steps on an office and off it again.
+    void VisitOffice(const std::string& office, const std::string& panel)
+    {
+        const auto at = OfficeAt(office);
+        if (!at)
+            return;
+        const auto [x, y, z] = *at;
+        // The office's desk stops the player short of it: he stands on the far part of its pad.
+        game.Ask(fmt::format("walk {} {}", x, z + 0.7));
+        game.Do("wait 0.8");
+        Check(panel, "Upgrades/" + panel + "/");
+        game.Ask(fmt::format("walk {} {}", x, z + 4));
+        game.Do("wait 0.6");
     }
 
     /// The popups of the boosts that the screen offers now, and of the holiday decoration.
@@ -328,7 +334,9 @@ TEST_P(ScreensTest, EveryScreenFitsInEveryLanguage)
     }
 
     // An ad for an office's level, on the house card.
-    game.Ask("walk -0.8 -5.2");
+    const auto office = OfficeAt("PlayerUpgradeArea");
+    ASSERT_TRUE(office);
+    game.Ask(fmt::format("walk {} {}", (*office)[0], (*office)[2] + 0.7));
     game.Do("wait 0.8");
     ASSERT_TRUE(Tap("PlayerPanel/Speed/Ad"));
     game.Do("wait 0.5");
