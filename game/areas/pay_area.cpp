@@ -49,6 +49,7 @@ void PayArea::Fields(FieldList& fields)
 void PayArea::Awake()
 {
     Area::Awake();
+    _restScale = Transform().LocalScale();
     // A pad may wake before the managers do.
     if (!Singletons::gameManager)
         Singletons::gameManager = GameManager::Instance();
@@ -174,7 +175,7 @@ void PayArea::OnTriggerExit(Object& other)
         return;
     _isPlayerOn = false;
     Tweens::Kill(Transform());
-    Tweens::Scale(Transform(), kOne, kPopSeconds);
+    Tweens::Scale(Transform(), _restScale, kPopSeconds);
     ReleaseClaim();
     // A pay run that is going sees the claim gone before its next unit, and ends by itself.
     StopRoutine(kTriggerEnter);
@@ -186,7 +187,7 @@ void PayArea::OnDisable()
     // Deactivating gives no exit.
     _isPlayerOn = false;
     Tweens::Kill(Transform());
-    Transform().SetLocalScale(kOne);
+    Transform().SetLocalScale(_restScale);
     // A pad that is hidden under the player gives the player back, or every other pad would wait for it for ever.
     ReleaseClaim();
     Finish();
@@ -238,7 +239,7 @@ Routine PayArea::TriggerEnter()
         _claimedPlayer = player;
     }
     Tweens::Kill(Transform());
-    Tweens::Scale(Transform(), kPopScale, kPopSeconds);
+    Tweens::Scale(Transform(), _restScale * kPopScale, kPopSeconds);
 
     co_await NextFrame();
 

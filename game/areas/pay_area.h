@@ -46,6 +46,7 @@ public:
     static constexpr float kGaugeSeconds = 0.1f;
     static constexpr float kDefaultGaugeMax = 1.6f;
     static constexpr float kPopSeconds = 0.25f;
+    /// How much a pad grows while the player stands on it, over its own scale.
     static constexpr Engine::Vec3 kPopScale{1.2f, 1, 1.2f};
     /// After waiting for another pad or the loading overlay, the claim comes this much later.
     static constexpr float kClaimSettleSeconds = 0.1f;
@@ -127,6 +128,9 @@ protected:
     /// Total of `cost` over the kinds of the full price.
     int RemainingOf(const CostMap& cost) const;
     int TotalPrice() const;
+    /// The pad's own scale, as the scene sets it: a pop grows from it and comes back to it, so that a small pad stays
+    /// small, and so does its trigger.
+    Engine::Vec3 RestScale() const { return _restScale; }
 
     void Awake() override;
     void Start() override;
@@ -165,5 +169,6 @@ private:
     Engine::Ref<Player> _claimedPlayer;
     bool _isFinishPending = false;
     bool _isPlayerOn = false;
+    Engine::Vec3 _restScale = Engine::kOne;
     Engine::Callback<> _afterMove;
 };

@@ -348,7 +348,7 @@ void UpgradeArea::Reward()
     Singletons::objectPoolManager->PopFromPool(ParticleType::BuildEffect, Transform().Position());
     HapticTap::Light();
     Tweens::Kill(Transform());
-    Tweens::Scale(Transform(), kOne, kPopSeconds);
+    Tweens::Scale(Transform(), RestScale(), kPopSeconds);
     const auto leaveAdMode = [this] {
         adCharge = false;
         ShowAdMode(false);

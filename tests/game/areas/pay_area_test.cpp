@@ -88,6 +88,32 @@ TEST_F(PayAreaTest, SteppingOffAndOnAgainPaysThroughOneRunAndNeverWithoutMoney)
     EXPECT_EQ(Remaining(), 30) << "ten bills paid exactly ten bills";
 }
 
+TEST_F(PayAreaTest, ASmallPadPopsFromItsOwnScaleAndStaysSmallAfterAVisit)
+{
+    // Half size: its trigger reaches half a metre from its middle.
+    std::string pads = DoorSpot(R"([{"itemType": "Money", "itemCount": 40}])");
+    pads.replace(pads.find(R"("name": "DoorSpot",)"), 19, R"("name": "DoorSpot", "scale": [0.5, 1, 0.5],)");
+    LoadPads(pads);
+    const Engine::Object& pad = *Scene::Find("Stage/DoorSpot");
+
+    MoveTo(kZero);
+    Step(2);
+    RunFor(0.5f);
+    EXPECT_THAT(pad.LocalScale(), IsNear(Vec3(0.6f, 1, 0.6f))) << "it grows while he stands on it";
+    MoveTo(kAway);
+    Step();
+    RunFor(0.5f);
+    EXPECT_THAT(pad.LocalScale(), IsNear(Vec3(0.5f, 1, 0.5f))) << "and comes back to its own size";
+
+    // Where a full-size pad would reach him, this one does not, and keeps its hands off the wallet.
+    Game().SetMoney(10);
+    MoveTo({1.1f, 0, 0});
+    Step(2);
+    RunFor(1);
+    EXPECT_EQ(Game().Money(), 10);
+    EXPECT_EQ(Remaining(), 40);
+}
+
 TEST_F(PayAreaTest, BillsThatLandWhileThePlayerStandsThereArePaidInTheSameRun)
 {
     // As the last flights from a pile just left do: the run began with four bills.
