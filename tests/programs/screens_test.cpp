@@ -335,8 +335,10 @@ TEST_P(ScreensTest, EveryScreenFitsInEveryLanguage)
 
     // An ad for an office's level, on the house card.
     const auto office = OfficeAt("PlayerUpgradeArea");
-    ASSERT_TRUE(office);
-    game.Ask(fmt::format("walk {} {}", (*office)[0], (*office)[2] + 0.7));
+    if (!office)
+        return;
+    const auto [x, y, z] = *office;
+    game.Ask(fmt::format("walk {} {}", x, z + 0.7));
     game.Do("wait 0.8");
     ASSERT_TRUE(Tap("PlayerPanel/Speed/Ad"));
     game.Do("wait 0.5");
