@@ -4,6 +4,7 @@
 #include "tests/support/world_test.h"
 
 #include <linux/capability.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -85,8 +86,23 @@ protected:
         EXPECT_TRUE(isMet);
     }
 
-    /// What another game would find in the store now.
-    PrefEntries Stored() const { return Platform::SqliteStore(file.parent_path()).Load(); }
+    /// What another game would find in the store now. On a loaded machine the store's own commit can keep
+    /// this second reader waiting past its busy timeout, so a busy file is read again.
+    PrefEntries Stored() const
+    {
+        for (int attempt = 1;; ++attempt)
+        {
+            try
+            {
+                return Platform::SqliteStore(file.parent_path()).Load();
+            }
+            catch (const Platform::SqliteError& error)
+            {
+                if (error.Code() != SQLITE_BUSY || attempt == 10)
+                    throw;
+            }
+        }
+    }
 
     TempFolder home;
     std::filesystem::path file = home.Path() / "new/data/prefs.db";
