@@ -165,6 +165,7 @@ void PayArea::OnTriggerEnter(Object& other)
         return;
     if (!TakesClaim())
         enterPlayer = true;
+    StopRoutine(kAwaitMoney);
     StopRoutine(kTriggerEnter);
     StartRoutine(kTriggerEnter, TriggerEnter());
 }
@@ -179,6 +180,7 @@ void PayArea::OnTriggerExit(Object& other)
     ReleaseClaim();
     // A pay run that is going sees the claim gone before its next unit, and ends by itself.
     StopRoutine(kTriggerEnter);
+    StopRoutine(kAwaitMoney);
 }
 
 void PayArea::OnDisable()
@@ -326,14 +328,26 @@ Routine PayArea::Pay()
     EndRun();
 }
 
+Routine PayArea::AwaitMoney()
+{
+    co_await While([this] { return _isPlayerOn && !HasAny(ItemType::Money); });
+    if (_isPlayerOn && IsTargetOpen() && RemainingCost().Get(ItemType::Money) > 0)
+        StartRoutine(kTriggerEnter, TriggerEnter());
+}
+
 void PayArea::EndRun()
 {
     WritePriceText();
     if (_sb != "0")
         Singletons::gameManager->SaveInstanceData();
+    // Only a wallet that ran dry under a player who still stands there, with money still to pay, waits for more.
+    const bool isDry =
+        enterPlayer && _isPlayerOn && RemainingCost().Get(ItemType::Money) > 0 && !HasAny(ItemType::Money);
     // A pad without a claim keeps the player's presence: it ends with the player's leaving.
     if (TakesClaim())
         ReleaseClaim();
+    if (isDry)
+        StartRoutine(kAwaitMoney, AwaitMoney());
 }
 
 float PayArea::Pitch(int remainAtStart, int remaining) const

@@ -30,7 +30,8 @@ class Player;
 ///
 /// What the player can afford, or what remains if that is less, goes in about half a second, and no unit takes
 /// longer than a tenth. A pad pays through one routine at a time: a visit that starts while the run of the last one
-/// is still waiting out its tick takes over from it.
+/// is still waiting out its tick takes over from it. A run that empties the wallet gives the player back; if he still
+/// stands there when money lands in it again (the last flights from a pile just left), the pad takes him anew.
 class PayArea : public Area
 {
 public:
@@ -54,6 +55,7 @@ public:
     static constexpr float kCameraHoldSeconds = 0.7f;
 
     static constexpr Engine::RoutineName kTriggerEnter = "TriggerEnter";
+    static constexpr Engine::RoutineName kAwaitMoney = "AwaitMoney";
 
     /// The restore entry: `cost` becomes the remaining price (a copy). Nothing remaining finishes the pad silently.
     virtual void SetPrice(const CostMap& cost) = 0;
@@ -147,6 +149,8 @@ protected:
 private:
     Engine::Routine TriggerEnter();
     Engine::Routine Pay();
+    /// After a run that emptied the wallet: takes the player anew once money is in it, while he stands on the pad.
+    Engine::Routine AwaitMoney();
     /// Seconds between units, so that what the player can afford goes in about half a second; also the total
     /// remaining when the run starts, for the rising pitch.
     float PayInterval(int& remainAtStart);

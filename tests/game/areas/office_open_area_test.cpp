@@ -82,6 +82,21 @@ TEST_F(OfficeTest, PaysWithoutTheClaimOpensTheOfficeAndItsPanelAndTakesTheGuideS
     EXPECT_EQ(Spot().curCost.Get(ItemType::Money), 0);
 }
 
+TEST_F(OfficeTest, MoneyThatLandsAfterTheWalletRanDryIsPaidWhileThePlayerStaysOnTheSpot)
+{
+    LoadOffice(8);
+    Game().SetMoney(30);
+    MoveTo(kZero);
+    RunFor(1.5f);
+    ASSERT_EQ(Spot().curCost.Get(ItemType::Money), 5);
+
+    Game().AddMoney(50);
+    RunFor(1.5f);
+    EXPECT_EQ(Spot().curCost.Get(ItemType::Money), 0);
+    EXPECT_EQ(Game().Money(), 0);
+    EXPECT_TRUE(IsActive("Stage/HROffice"));
+}
+
 TEST_F(OfficeTest, RestoresAPartPaymentAndAFinishedOfficeWithoutItsShow)
 {
     LoadOffice(8);

@@ -129,6 +129,33 @@ TEST_F(PayAreaTest, BillsThatLandWhileThePlayerStandsThereArePaidInTheSameRun)
     EXPECT_TRUE(IsActive("Stage/Door"));
 }
 
+TEST_F(PayAreaTest, BillsThatLandAfterTheWalletRanDryArePaidToAPlayerWhoStaysAndKeptByOneWhoLeft)
+{
+    // The run took the four bills he came with and gave him back; the rest of the pile's flights land later.
+    for (const bool staysOn : {true, false})
+    {
+        SCOPED_TRACE(staysOn ? "stays on the pad" : "has stepped off");
+        LoadPads(DoorSpot(R"([{"itemType": "Money", "itemCount": 10}])"));
+        Game().SetMoney(4);
+        MoveTo(kZero);
+        RunFor(1.5f);
+        ASSERT_EQ(Remaining(), 6);
+        EXPECT_FALSE(ThePlayer().isAreaEnter) << "the run that emptied the wallet gives the player back";
+        if (!staysOn)
+        {
+            MoveTo(kAway);
+            Step(2);
+        }
+
+        Game().AddMoney(6);
+        RunFor(2);
+        EXPECT_EQ(Remaining(), staysOn ? 0 : 6);
+        EXPECT_EQ(Game().Money(), staysOn ? 0 : 6);
+        EXPECT_EQ(IsActive("Stage/Door"), staysOn);
+        EXPECT_FALSE(ThePlayer().isAreaEnter);
+    }
+}
+
 TEST_F(PayAreaTest, ACarriedItemPaysFromTheTopOfTheStack)
 {
     LoadPads(DoorSpot(R"([{"itemType": "Money", "itemCount": 2}, {"itemType": "Coffee", "itemCount": 2}])"));
