@@ -165,14 +165,14 @@ void PlayUpToTheMachine(Driver& game)
     game.Do("wait 4");
 }
 
-TEST_F(DriveTest, AMachinePaidForFromBehindItsSpotLeavesThePlayerInFrontOfIt)
+TEST_F(DriveTest, AMachinePaidForFromTheFarEdgeOfItsSpotLeavesThePlayerInFrontOfIt)
 {
-    // The first cafe's machine turns its back to +Z, and the camera looks from -X and -Z. The player comes round
-    // from beyond the spot's reach and stops on its far edge, where the machine would hide him once it stands.
+    // The first cafe's machine turns its back to +Z, and the camera looks from -X and -Z. The floor behind the spot is
+    // closed, so the player walks on over the spot and stops on its far edge, where the machine would hide him once it
+    // stands.
     Driver game(Data(), {"--size", "180x320"});
     PlayUpToTheMachine(game);
     const std::string spot = "StarDucks/Cafe/MachineSpot";
-    game.Do("walk " + FloorPointAt(game, "CreateArea", spot, 0, 2.1));
     game.Do("walk " + FloorPointAt(game, "CreateArea", spot, 0, 0.9));
     const json built = game.Do("wait 3");
     ASSERT_EQ(built["guideIndex"], 4) << "the machine stands";
