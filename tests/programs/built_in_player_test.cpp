@@ -103,6 +103,20 @@ TEST_F(BuiltInPlayerTest, PlaysTheWholeGameFromItsFirstBillToTheLastCafe)
     EXPECT_EQ(answer["progress"], 1.0);
 }
 
+TEST_F(BuiltInPlayerTest, ComesBackIntoTheSecondCafeWithIncomeWaitingAndPlaysOnToTheLastCafe)
+{
+    // Pumpkin Donut a third of the way, left a few hours before: the welcome back waits with its income. On this seed
+    // a grade pad turns its price into an ad's offer while the player goes for it.
+    Driver game(Data(), {"--prefs", TABLEHOP_SECOND_CAFE_EARLY, "--now", "2027-03-01T15:00:00", "--seed", "44"});
+    const json back = game.Do("ready");
+    EXPECT_EQ(back["stage"], 1) << back;
+    EXPECT_GT(back.value("offline", 0), 0) << back;
+    const json answer = game.Ask("play all limit=20000");
+    ExpectCleanRun(answer, "back in the second cafe");
+    EXPECT_EQ(answer["stage"], 3);
+    EXPECT_EQ(answer["progress"], 1.0);
+}
+
 TEST_F(BuiltInPlayerTest, PlaysTheSameGameTwiceOnOneSeed)
 {
     std::string hashes[2];

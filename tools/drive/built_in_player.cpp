@@ -537,6 +537,10 @@ private:
         Errand& errand = *_errand;
         if (!errand.place || !errand.place->IsActiveInScene() || errand.isOver())
         {
+            // A pad still shown when its errand ends has stopped asking for money, and offers an ad: the player
+            // steps off it, as one does who does not want to watch one.
+            if (errand.kind == Errand::Kind::Buy && errand.place && errand.place->IsActiveInScene())
+                LeaveAlone(errand);
             _errand.reset();
             _steering.Stand();
             return;
@@ -568,13 +572,17 @@ private:
             // Something else first. A place that did nothing for a while is left alone for a bit, and the player
             // steps off it, so that on coming back it steps into its trigger anew.
             if (errand.kind != Errand::Kind::Idle)
-            {
-                _errands.Rest(errand.place);
-                _stepOff = StepOffPoint(errand.spot);
-                _stepOffUntil = Time::Real() + kStepOffSeconds;
-            }
+                LeaveAlone(errand);
             _errand.reset();
         }
+    }
+
+    /// The errand's place is left alone for a while, and the player steps off it.
+    void LeaveAlone(const Errand& errand)
+    {
+        _errands.Rest(errand.place);
+        _stepOff = StepOffPoint(errand.spot);
+        _stepOffUntil = Time::Real() + kStepOffSeconds;
     }
 
     Run& _run;

@@ -394,7 +394,10 @@ std::optional<Errand> Errands::Buy(const Object* only)
     if (!best)
         return std::nullopt;
     const Ref<Object> pad = best;
-    return At(Errand::Kind::Buy, *best, kBuyPatience, [pad] { return !pad || !IsShown(*pad); });
+    // A price that turns into an ad's offer while the player goes for it ends the errand, unless he watches ads.
+    const Ref<UpgradeArea> grade = _watchesAds ? Ref<UpgradeArea>() : best->Get<UpgradeArea>();
+    return At(Errand::Kind::Buy, *best, kBuyPatience,
+              [pad, grade] { return !pad || !IsShown(*pad) || (grade && grade->IsADArea()); });
 }
 
 std::optional<Errand> Errands::Collect(int least)
