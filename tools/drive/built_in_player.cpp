@@ -537,12 +537,7 @@ private:
         Errand& errand = *_errand;
         if (!errand.place || !errand.place->IsActiveInScene() || errand.isOver())
         {
-            // A pad still shown when its errand ends has stopped asking for money, and offers an ad: the player
-            // steps off it, as one does who does not want to watch one.
-            if (errand.kind == Errand::Kind::Buy && errand.place && errand.place->IsActiveInScene())
-                LeaveAlone(errand);
-            _errand.reset();
-            _steering.Stand();
+            EndOver(errand);
             return;
         }
         if (!_steering.StepTowards(errand.spot))
@@ -575,6 +570,17 @@ private:
                 LeaveAlone(errand);
             _errand.reset();
         }
+    }
+
+    /// Ends an errand that is over, or whose place has gone.
+    void EndOver(const Errand& errand)
+    {
+        // A pad still shown when its errand ends has stopped asking for money, and offers an ad: the player steps
+        // off it, as one does who does not want to watch one.
+        if (errand.kind == Errand::Kind::Buy && errand.place && errand.place->IsActiveInScene())
+            LeaveAlone(errand);
+        _errand.reset();
+        _steering.Stand();
     }
 
     /// The errand's place is left alone for a while, and the player steps off it.
