@@ -105,8 +105,9 @@ TEST_F(BuiltInPlayerTest, PlaysTheWholeGameFromItsFirstBillToTheLastCafe)
 
 TEST_F(BuiltInPlayerTest, ComesBackIntoTheSecondCafeWithIncomeWaitingAndPlaysOnToTheLastCafe)
 {
-    // Pumpkin Donut a third of the way, left a few hours before: the welcome back waits with its income. On this seed
-    // a grade pad turns its price into an ad's offer while the player goes for it.
+    // Pumpkin Donut a third of the way, left a few hours before: the welcome back waits with its income. A grade given
+    // for an ad to a player not told to watch ads would unbalance the ledger: it counts as paid, and nothing left the
+    // wallet.
     Driver game(Data(), {"--prefs", TABLEHOP_SECOND_CAFE_EARLY, "--now", "2027-03-01T15:00:00", "--seed", "44"});
     const json back = game.Do("ready");
     EXPECT_EQ(back["stage"], 1) << back;
