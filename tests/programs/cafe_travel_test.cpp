@@ -48,6 +48,9 @@ json Kept(const json& state)
 /// roastery's long queue takes a while to reach it.
 constexpr int kLooks = 18;
 
+/// How many half seconds a wait for the wallet to hold still lasts at most.
+constexpr int kStillLooks = 40;
+
 /// The pads shown and what each asks. A pad that the player was left standing on takes him again once he is back, and
 /// goes on taking his bills: one pad may ask less, and what it took is answered. That holds for a grade pad that
 /// offered its grade for an ad as well: coming back ends the offer, and the pad asks its price again.
@@ -96,16 +99,43 @@ protected:
         return true;
     }
 
-    /// Claims a welcome-back income by its button; the wallet takes it once.
+    /// The wallet once it holds still for half a second: the bills on their way have reached it. A player left
+    /// standing on a pile is paid there for what it sells, under the world map and the popups as well, since the cafe
+    /// goes on behind them; by a busy counter that may never stop, and the wait gives up after a while. `soldSince`
+    /// is the state half a second before the wallet was seen still, or where the wait began: what was sold since then
+    /// may still reach the wallet.
+    struct Still
+    {
+        json state;
+        json soldSince;
+    };
+
+    Still WalletStill(const json& start)
+    {
+        json before = start;
+        for (int look = 0; look < kStillLooks; ++look)
+        {
+            json now = game.Do("wait 0.5");
+            if (now["money"] == before["money"])
+                return {now, before};
+            before = now;
+        }
+        return {before, start};
+    }
+
+    /// Claims a welcome-back income by its button; the wallet takes it once, and besides it only what the piles sell
+    /// to a player standing on one.
     void ClaimOffline(const json& state)
     {
         const int64_t offered = state.value("offline", 0);
         if (offered <= 0)
             return;
-        game.Do("wait 1.5");
+        const Still still = WalletStill(game.Do("wait 1.5"));
         ASSERT_TRUE(Tap("OfflineReward/Panel/Collect/Get")) << "the welcome-back popup has no claim button";
         const json after = game.Do("wait 0.5");
-        EXPECT_EQ(after["money"], state["money"].get<int64_t>() + offered);
+        const int64_t gained = after["money"].get<int64_t>() - still.state["money"].get<int64_t>() - offered;
+        EXPECT_GE(gained, 0) << "the welcome-back income was not taken whole";
+        EXPECT_LE(gained, Sales(after) - Sales(still.soldSince)) << "the wallet took more than was offered and sold";
         EXPECT_EQ(after["offline"], 0);
     }
 
@@ -134,11 +164,11 @@ protected:
     {
         ClosePadPopup();
         EXPECT_TRUE(Tap("Interface/Hud/MapButton"));
-        // The cafe stands as it is left once the map covers it and the bills on their way have reached the wallet.
-        json before = game.Do("wait 1.2");
-        for (json now = game.Do("wait 0.5"); now["money"] != before["money"]; now = game.Do("wait 0.5"))
-            before = now;
-        left = Kept(before);
+        // The cafe stands as it is left once the map covers it and the bills on their way have reached the wallet;
+        // what a pile that the player stands on sells after that still reaches him.
+        const Still still = WalletStill(game.Do("wait 1.2"));
+        left = Kept(still.state);
+        left["sold"] = Sales(still.soldSince);
         if (byList)
         {
             EXPECT_TRUE(Tap("WorldMap/Top/ListButton"));
@@ -204,8 +234,8 @@ protected:
                     EXPECT_EQ(arrived[key], left[to][key]) << what << ": " << key;
                 takenOnArrival = ExpectSamePads(arrived["pads"], left[to]["pads"], what);
             }
-            // A player left standing at a pile is paid there for what is sold as the curtain closes or opens, and
-            // for nothing else.
+            // A player left standing at a pile is paid there for what it sells under the map and as the curtain closes
+            // or opens, and for nothing else.
             const int64_t gained = arrived["money"].get<int64_t>() + takenOnArrival - leaving["money"].get<int64_t>();
             EXPECT_GE(gained, 0) << what << ": the wallet lost money on the way";
             EXPECT_LE(gained, Sales(arrived) - leaving["sold"].get<int64_t>())
